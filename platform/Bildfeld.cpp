@@ -1,0 +1,28 @@
+#include "Bildfeld.h"
+
+#include <QPainter>
+
+Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund)
+    : QWidget(parent)
+    , m_bild(breite, hoehe, QImage::Format_RGB32)
+    , m_flaeche(&m_bild, [this] { update(); })
+{
+    m_bild.fill(grund);
+    resize(breite, hoehe);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Bildfeld::setPicture(const QImage &bild)
+{
+    m_bild = bild.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+void Bildfeld::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // Nearest-neighbour scaling keeps pixel art sharp at any device pixel ratio.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(QPoint(0, 0), m_bild.size()), m_bild);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Zeichenflaeche.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A picture box with a retained canvas: shows its image unscaled at the top-left corner; on a
+// high-density screen every image pixel becomes a solid block, never smoothed.
+class Bildfeld : public QWidget
+{
+    Q_OBJECT
+public:
+    // A box of breite × hoehe whose canvas has the same size, filled with grund.
+    Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund = Qt::white);
+
+    // Replaces the canvas by a picture (which may be smaller than the box).
+    void setPicture(const QImage &bild);
+
+    QImage &image() { return m_bild; }
+    Zeichenflaeche &canvas() { return m_flaeche; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QImage m_bild;
+    Zeichenflaeche m_flaeche;
+};

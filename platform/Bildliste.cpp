@@ -1,0 +1,26 @@
+#include "Bildliste.h"
+
+#include <QPainter>
+
+Bildliste::Bildliste(const QImage &blatt, QSize groesse)
+    : m_blatt(blatt.convertToFormat(QImage::Format_ARGB32))
+    , m_groesse(groesse)
+    , m_anzahl(groesse.width() > 0 && blatt.height() >= groesse.height() ? blatt.width() / groesse.width() : 0)
+{
+}
+
+QImage Bildliste::image(int i) const
+{
+    if (i < 0 || i >= m_anzahl)
+        return {};
+    return m_blatt.copy(i * m_groesse.width(), 0, m_groesse.width(), m_groesse.height());
+}
+
+QImage Bildliste::makeSprite(int i) const
+{
+    QImage sprite(m_groesse, QImage::Format_RGB32);
+    sprite.fill(Qt::white);
+    QPainter p(&sprite);
+    p.drawImage(0, 0, image(i));
+    return sprite;
+}

@@ -1,0 +1,81 @@
+#include "Fenster.h"
+#include "Formular.h"
+
+#include <QFontDatabase>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+namespace Fenster {
+
+QFont standardSchrift()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    return f;
+}
+
+void zeige(QWidget *fenster)
+{
+    if (fenster->isVisible())
+        return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe)
+{
+    fenster->move(links, oben);
+    if (auto *hauptfenster = qobject_cast<QMainWindow *>(fenster)) {
+        // The menu bar sits above the client area, so only the central part gets the fixed size.
+        hauptfenster->centralWidget()->setFixedSize(breite, hoehe);
+        hauptfenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        fenster->setFixedSize(breite, hoehe);
+    }
+}
+
+void schwarzerHintergrund(QWidget *w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void weisseSchrift(QWidget *w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Text, Qt::white);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    w->setPalette(pal);
+}
+
+} // namespace Fenster
+
+namespace Fenster {
+
+namespace {
+QPointer<QWidget> zuletztAktiv;
+}
+
+bool uebernimmtAktivierung(QWidget *fenster)
+{
+    if (zuletztAktiv == fenster)
+        return false;
+    zuletztAktiv = fenster;
+    return true;
+}
+
+void vergissAktivierung(QWidget *fenster)
+{
+    if (zuletztAktiv == fenster)
+        zuletztAktiv = nullptr;
+}
+
+} // namespace Fenster

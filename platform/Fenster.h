@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+// Window conventions shared by all the game's windows.
+namespace Fenster {
+
+// The default sans-serif face at 8 point, the text size every window is laid out for.
+QFont standardSchrift();
+
+// Shows a hidden window and makes it the active one; a window already on screen is left exactly as it is.
+void zeige(QWidget *fenster);
+
+// Places a top-level window with its frame at (links, oben) and gives it a fixed client area of breite × hoehe.
+void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe);
+
+// White-on-black look of the game's windows and their plain labels.
+void schwarzerHintergrund(QWidget *w);
+void weisseSchrift(QWidget *w);
+
+} // namespace Fenster

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QEvent>
+#include <QWidget>
+
+namespace Fenster {
+
+// True when fenster takes over as the active window from another of the game's windows (or from
+// none); false when the activation only returns to it, e.g. after its own message box closed.
+bool uebernimmtAktivierung(QWidget *fenster);
+// A hidden window no longer counts as the last active one.
+void vergissAktivierung(QWidget *fenster);
+
+} // namespace Fenster
+
+// A top-level window of the game: its OnActivate runs whenever it becomes the active window in
+// place of another of the game's windows, whichever way that happened.
+template<typename Basis>
+class Formular : public Basis
+{
+public:
+    using Basis::Basis;
+    virtual void OnActivate() {}
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            Fenster::vergissAktivierung(this);
+        if (e->type() == QEvent::WindowActivate && Fenster::uebernimmtAktivierung(this)) {
+            const bool erledigt = Basis::event(e);
+            OnActivate();
+            return erledigt;
+        }
+        return Basis::event(e);
+    }
+};

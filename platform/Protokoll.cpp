@@ -1,0 +1,21 @@
+#include "Protokoll.h"
+
+void Protokollliste::write(const QString &zeile)
+{
+    const int zeile_nr = int(m_zeilen.size());
+    beginInsertRows({}, zeile_nr, zeile_nr);
+    m_zeilen.append(zeile);
+    endInsertRows();
+}
+
+int Protokollliste::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_zeilen.size());
+}
+
+QVariant Protokollliste::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_zeilen.size())
+        return {};
+    return m_zeilen.at(index.row());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// Chooses the column an enemy shot comes from.
+class Spaltenzufall
+{
+public:
+    virtual ~Spaltenzufall() = default;
+    // A column from 1 to 12.
+    virtual int column() = 0;
+};
+
+// Linear congruential draw, seeded 0 and never from the clock, so every run shoots the same columns.
+class LcgSpaltenzufall : public Spaltenzufall
+{
+public:
+    int column() override
+    {
+        m_seed = m_seed * 134775813u + 1u;
+        return int((std::uint64_t(m_seed) * 12u) >> 32) + 1;
+    }
+    std::uint32_t seed() const { return m_seed; }
+
+private:
+    std::uint32_t m_seed = 0;
+};

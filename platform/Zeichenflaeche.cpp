@@ -1,0 +1,77 @@
+#include "Zeichenflaeche.h"
+
+#include "Fenster.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+Zeichenflaeche::Zeichenflaeche(QImage *bild, std::function<void()> geaendert)
+    : m_bild(bild), m_geaendert(std::move(geaendert)), m_schrift(Fenster::standardSchrift())
+{
+    // Crisp one-colour glyphs, as on the bitmap canvases the table and score were designed for.
+    m_schrift.setStyleStrategy(QFont::NoAntialias);
+}
+
+namespace {
+
+// Fills a rectangle of the image with one colour, clipped to the image, without a painter: the
+// game clears and paints its playfield every few milliseconds.
+void fuelle(QImage &bild, QRect r, QRgb farbe)
+{
+    r &= bild.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        std::fill(zeile + r.left(), zeile + r.right() + 1, farbe);
+    }
+}
+
+} // namespace
+
+void Zeichenflaeche::rectangle(int x1, int y1, int x2, int y2)
+{
+    const QRect aussen(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
+    if (aussen.isEmpty())
+        return;
+    fuelle(*m_bild, aussen, m_stift.rgb());
+    const QRect innen = aussen.adjusted(1, 1, -1, -1);
+    if (!innen.isEmpty())
+        fuelle(*m_bild, innen, m_pinsel.rgb());
+    melde();
+}
+
+void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
+{
+    if (sprite.format() != QImage::Format_RGB32) {
+        draw(x, y, sprite.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    // Opaque copy, row by row, of the part of the sprite that lies on the image.
+    const QRect ziel = QRect(x, y, sprite.width(), sprite.height()) & m_bild->rect();
+    for (int zy = ziel.top(); zy <= ziel.bottom(); ++zy) {
+        const auto *quelle = reinterpret_cast<const QRgb *>(sprite.constScanLine(zy - y)) + (ziel.left() - x);
+        auto *zeile = reinterpret_cast<QRgb *>(m_bild->scanLine(zy)) + ziel.left();
+        std::copy(quelle, quelle + ziel.width(), zeile);
+    }
+    melde();
+}
+
+void Zeichenflaeche::textOut(int x, int y, const QString &text)
+{
+    QPainter p(m_bild);
+    p.setFont(m_schrift);
+    const QFontMetrics fm(m_schrift);
+    const QRect kasten(x, y, fm.horizontalAdvance(text), fm.height());
+    p.fillRect(kasten, m_pinsel);
+    p.setPen(m_schriftfarbe);
+    p.drawText(x, y + fm.ascent(), text);
+    p.end();
+    melde();
+}
+
+void Zeichenflaeche::melde()
+{
+    if (m_geaendert)
+        m_geaendert();
+}
