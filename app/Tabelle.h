@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+// A fixed table indexed from 1, as the game's rules count columns, rows and slots.
+template<typename T, int N>
+struct Tabelle
+{
+    std::array<T, N> werte{};
+
+    T &operator[](int i) { return werte[i - 1]; }
+    const T &operator[](int i) const { return werte[i - 1]; }
+    static constexpr int size() { return N; }
+};

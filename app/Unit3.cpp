@@ -1,0 +1,137 @@
+#include "Unit3.h"
+
+#include "Bildfeld.h"
+#include "Fenster.h"
+#include "IniDatei.h"
+#include "Unit1.h"
+#include "Unit5.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+TForm3 *Form3 = nullptr;
+
+namespace {
+
+QString platz(int k)
+{
+    return QStringLiteral("Platz") + QString::number(k);
+}
+
+QLabel *spaltenkopf(QWidget *eltern, const QString &text, int x)
+{
+    auto *label = new QLabel(text, eltern);
+    Fenster::weisseSchrift(label);
+    label->move(x, 72);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : Formular<QWidget>(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Form3"));
+    setFont(Fenster::standardSchrift());
+    Fenster::schwarzerHintergrund(this);
+
+    Image2 = new Bildfeld(this, 217, 41, Qt::black);
+    Image2->move(56, 8);
+    Image2->setPicture(QImage(QStringLiteral(":/images/highscore.png")));
+    Label1 = spaltenkopf(this, QStringLiteral("Platz"), 32);
+    Label2 = spaltenkopf(this, QStringLiteral("Name"), 100);
+    Label3 = spaltenkopf(this, QStringLiteral("Punkte"), 200);
+    Image1 = new Bildfeld(this, 249, 299, Qt::black);
+    Image1->move(39, 94);
+
+    zeigeFehler = [this](const QString &meldung) {
+        QMessageBox::critical(this, QStringLiteral("Zyrabon"), meldung);
+    };
+    Fenster::platziere(this, 268, 208, 324, 425);
+}
+
+void TForm3::OnActivate()
+{
+    Form5->hide();
+    try {
+        // A new installation has no table yet: start an empty one rather than drop the first score.
+        if (!QFileInfo(Pfad).isFile())
+            IniDatei(Pfad).save();
+        NeuePunkteUebernehmen();
+        PunkteAuslesen();
+        PunkteAusgeben();
+    } catch (const IniSchreibfehler &fehler) {
+        zeigeFehler(QString::fromUtf8(fehler.what()));
+    }
+}
+
+void TForm3::NeuePunkteUebernehmen()
+{
+    const QString name = Form5->NameEdit->text();
+    int &punkte = Form1->Spiel.Punkte;
+    if (punkte > 0) {
+        IniDatei ini(Pfad);
+        ini.eraseSection(platz(11));
+        ini.writeString(platz(11), QStringLiteral("Name"), name);
+        ini.writeInteger(platz(11), QStringLiteral("Score"), punkte);
+        ini.save();
+    }
+    punkte = 0;
+}
+
+void TForm3::PunkteAuslesen()
+{
+    const IniDatei ini(Pfad);
+    for (int k = 1; k <= 11; ++k) {
+        PlatzScore[k] = ini.readInteger(platz(k), QStringLiteral("Score"), 0);
+        PlatzName[k] = ini.readString(platz(k), QStringLiteral("Name"), QString());
+    }
+}
+
+void TForm3::RichtigSpeichern()
+{
+    IniDatei ini(Pfad);
+    for (int k = 1; k <= 11; ++k) {
+        ini.eraseSection(platz(k));
+        ini.writeString(platz(k), QStringLiteral("Name"), PlatzName[k]);
+        ini.writeInteger(platz(k), QStringLiteral("Score"), PlatzScore[k]);
+    }
+    ini.save();
+}
+
+void TForm3::InsertionSort()
+{
+    for (int i = 2; i <= 11; ++i) {
+        const int score = PlatzScore[i];
+        const QString name = PlatzName[i];
+        int j = i;
+        while (j > 1 && PlatzScore[j - 1] < score) {
+            PlatzScore[j] = PlatzScore[j - 1];
+            PlatzName[j] = PlatzName[j - 1];
+            --j;
+        }
+        PlatzScore[j] = score;
+        PlatzName[j] = name;
+    }
+}
+
+void TForm3::PunkteAusgeben()
+{
+    Zeichenflaeche &tafel = Image1->canvas();
+    tafel.setPenColor(Qt::black);
+    tafel.setBrushColor(Qt::black);
+    tafel.rectangle(0, 0, 249, 299);
+    InsertionSort();
+    RichtigSpeichern();
+    tafel.setFontColor(Qt::white);
+    for (int k = 1; k <= 10; ++k) {
+        const int y = (k - 1) * 30;
+        tafel.textOut(0, y, QString::number(k));
+        tafel.textOut(60, y, PlatzName[k]);
+        tafel.textOut(160, y, QString::number(PlatzScore[k]));
+    }
+}

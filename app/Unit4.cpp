@@ -1,0 +1,200 @@
+#include "Unit4.h"
+
+#include "Fenster.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+TForm4 *Form4 = nullptr;
+
+namespace {
+
+// The value each box's items stand for, item 0 to 2.
+constexpr int BewegungWerte[] = {2300, 2000, 1700};
+constexpr int FeindSchussTempoWerte[] = {2, 3, 4};
+constexpr int SchussTempoWerte[] = {24, 19, 12};
+constexpr int FeuerRateWerte[] = {1, 2, 3};
+
+QLabel *beschriftung(QWidget *eltern, const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, eltern);
+    Fenster::weisseSchrift(label);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
+{
+    auto *box = new QComboBox(eltern);
+    box->setEditable(true);
+    // Typing never adds items: only the three fixed choices mean anything.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(eintraege);
+    box->setCurrentIndex(-1);
+    box->setEditText(QStringLiteral("Auswahl"));
+    QPalette pal = box->palette();
+    for (auto rolle : {QPalette::Base, QPalette::Button, QPalette::Window})
+        pal.setColor(rolle, Qt::black);
+    for (auto rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        pal.setColor(rolle, Qt::white);
+    box->setPalette(pal);
+    box->view()->setPalette(pal);
+    box->setGeometry(x, y, 145, box->sizeHint().height());
+    return box;
+}
+
+QRadioButton *voreinstellung(QWidget *eltern, const QString &text, int x, int breite)
+{
+    auto *knopf = new QRadioButton(text, eltern);
+    Fenster::weisseSchrift(knopf);
+    knopf->setGeometry(x, 16, breite, 17);
+    return knopf;
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget *parent)
+    : Formular<QMainWindow>(parent)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Optionen"));
+    setFont(Fenster::standardSchrift());
+    auto *flaeche = new QWidget(this);
+    Fenster::schwarzerHintergrund(flaeche);
+    setCentralWidget(flaeche);
+
+    Optionenschlieen1 = menuBar()->addAction(QStringLiteral("Optionen schließen"));
+    connect(Optionenschlieen1, &QAction::triggered, this, &TForm4::Optionenschlieen1Click);
+
+    RadioButton1 = voreinstellung(flaeche, QStringLiteral("Easy"), 112, 49);
+    RadioButton2 = voreinstellung(flaeche, QStringLiteral("Medium"), 176, 57);
+    RadioButton3 = voreinstellung(flaeche, QStringLiteral("Hard"), 248, 65);
+    // Labels are made before their boxes so the focus chain runs top to bottom.
+    Label4 = beschriftung(flaeche, QStringLiteral("Feindbewegung"), 40, 40);
+    const QStringList tempo = {QStringLiteral("Langsam"), QStringLiteral("Mittel"), QStringLiteral("Schnell")};
+    ComboBox1 = auswahl(flaeche, tempo, 208, 40);
+    Label1 = beschriftung(flaeche, QStringLiteral("Feindschussgeschwindigkeit"), 40, 72);
+    ComboBox2 = auswahl(flaeche, tempo, 208, 72);
+    Label3 = beschriftung(flaeche, QStringLiteral("Schussgeschwindigkeit"), 40, 104);
+    ComboBox3 = auswahl(flaeche, tempo, 208, 104);
+    Label2 = beschriftung(flaeche, QStringLiteral("Häufigkeit des Feindbeschusses"), 40, 136);
+    ComboBox4 = auswahl(flaeche, {QStringLiteral("Niedrig"), QStringLiteral("Mittel"), QStringLiteral("Hoch")}, 208,
+                        136);
+    PunkteMultiLabel = beschriftung(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
+
+    const std::pair<QComboBox *, void (TForm4::*)()> boxen[] = {
+        {ComboBox1, &TForm4::ComboBox1Change},
+        {ComboBox2, &TForm4::ComboBox2Change},
+        {ComboBox3, &TForm4::ComboBox3Change},
+        {ComboBox4, &TForm4::ComboBox4Change},
+    };
+    for (const auto &[box, handler] : boxen) {
+        connect(box, &QComboBox::currentIndexChanged, this, handler);
+        connect(box, &QComboBox::editTextChanged, this, handler);
+    }
+    connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TForm4::RadioButton3Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
+    Timer1->start();
+
+    Fenster::platziere(this, 212, 284, 406, 215);
+    OnCreate();
+}
+
+void TForm4::OnCreate()
+{
+    Einstellungen.OptBewegung = 2000;
+    Einstellungen.OptFeindSchussTempo = 3;
+    Einstellungen.OptSchussTempo = 19;
+    Einstellungen.OptFeuerRate = 2;
+}
+
+namespace {
+
+// A box's current item as an index into its values; -1 while none of the three items is chosen.
+int gewaehlt(const QComboBox *box)
+{
+    const int index = box->currentIndex();
+    return index >= 0 && index <= 2 ? index : -1;
+}
+
+} // namespace
+
+void TForm4::ComboBox1Change()
+{
+    if (const int i = gewaehlt(ComboBox1); i >= 0)
+        Einstellungen.OptBewegung = BewegungWerte[i];
+}
+
+void TForm4::ComboBox2Change()
+{
+    if (const int i = gewaehlt(ComboBox2); i >= 0)
+        Einstellungen.OptFeindSchussTempo = FeindSchussTempoWerte[i];
+}
+
+void TForm4::ComboBox3Change()
+{
+    if (const int i = gewaehlt(ComboBox3); i >= 0)
+        Einstellungen.OptSchussTempo = SchussTempoWerte[i];
+}
+
+void TForm4::ComboBox4Change()
+{
+    if (const int i = gewaehlt(ComboBox4); i >= 0)
+        Einstellungen.OptFeuerRate = FeuerRateWerte[i];
+}
+
+void TForm4::waehleVoreinstellung(int index)
+{
+    for (QComboBox *box : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) {
+        const QSignalBlocker still(box);
+        box->setCurrentIndex(index);
+    }
+    Einstellungen.OptBewegung = BewegungWerte[index];
+    Einstellungen.OptFeindSchussTempo = FeindSchussTempoWerte[index];
+    Einstellungen.OptSchussTempo = SchussTempoWerte[index];
+    Einstellungen.OptFeuerRate = FeuerRateWerte[index];
+}
+
+void TForm4::RadioButton1Click()
+{
+    waehleVoreinstellung(0);
+}
+
+void TForm4::RadioButton2Click()
+{
+    waehleVoreinstellung(1);
+}
+
+void TForm4::RadioButton3Click()
+{
+    waehleVoreinstellung(2);
+}
+
+void TForm4::Timer1Timer()
+{
+    const int s = ComboBox1->currentIndex() + ComboBox2->currentIndex() + ComboBox3->currentIndex()
+        + ComboBox4->currentIndex();
+    Einstellungen.OptMultiplikator = s * 0.025 + 1.0;
+    PunkteMultiLabel->setText(QStringLiteral("Punktemultiplikator: ")
+                              + QLocale().toString(Einstellungen.OptMultiplikator, 'g', 15));
+    if (s < 0)
+        PunkteMultiLabel->setText(QStringLiteral("Punktemultiplikator: 1,1"));
+    PunkteMultiLabel->adjustSize();
+}
+
+void TForm4::Optionenschlieen1Click()
+{
+    hide();
+}

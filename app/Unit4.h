@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Formular.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTimer;
+
+// The game settings: chosen in the options window, taken over by the next "Start".
+struct Spieleinstellungen
+{
+    int OptBewegung = 0;         // formation-step interval in ms
+    int OptFeindSchussTempo = 0; // pixels an enemy shot falls per tick
+    int OptSchussTempo = 0;      // animation tick interval in ms
+    int OptFeuerRate = 0;        // enemy fire frequency 1..3
+    double OptMultiplikator = 0; // shown only, never applied to the score
+};
+
+// The options window: three presets, four selection boxes and the displayed score multiplier.
+class TForm4 : public Formular<QMainWindow>
+{
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget *parent = nullptr);
+
+    Spieleinstellungen Einstellungen;
+
+    QRadioButton *RadioButton1;
+    QRadioButton *RadioButton2;
+    QRadioButton *RadioButton3;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QComboBox *ComboBox1;
+    QComboBox *ComboBox2;
+    QComboBox *ComboBox3;
+    QComboBox *ComboBox4;
+    QLabel *PunkteMultiLabel;
+    QTimer *Timer1;
+    QAction *Optionenschlieen1;
+
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void Timer1Timer();
+    void Optionenschlieen1Click();
+
+private:
+    void OnCreate();
+    void waehleVoreinstellung(int index);
+};
+
+extern TForm4 *Form4;

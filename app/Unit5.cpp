@@ -1,0 +1,66 @@
+#include "Unit5.h"
+
+#include "Bildfeld.h"
+#include "Fenster.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm5 *Form5 = nullptr;
+
+namespace {
+
+QLabel *weisserText(QWidget *eltern, const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, eltern);
+    Fenster::weisseSchrift(label);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm5::TForm5(QWidget *parent)
+    : Formular<QWidget>(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("GAME OVER"));
+    setFont(Fenster::standardSchrift());
+    Fenster::schwarzerHintergrund(this);
+
+    Image1 = new Bildfeld(this, 225, 33, Qt::black);
+    Image1->move(32, 8);
+    Image1->setPicture(QImage(QStringLiteral(":/images/gameover.png")));
+    Label2 = weisserText(this, QStringLiteral("Ihre Punktzahl beträgt:"), 32, 56);
+    Label3 = weisserText(this, QStringLiteral("Label3"), 176, 56);
+    Label4 = weisserText(this, QStringLiteral("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
+    Label5 = weisserText(this, QStringLiteral("bitte hier ihren Namen eingeben"), 72, 96);
+
+    NameEdit = new QLineEdit(this);
+    NameEdit->setMaxLength(12);
+    NameEdit->setGeometry(88, 112, 121, 21);
+    Button1 = new QPushButton(QStringLiteral("Highscore"), this);
+    Button1->setGeometry(112, 152, 75, 25);
+    // Enter in the name field must not record a score behind the player's back.
+    Button1->setAutoDefault(false);
+    Button1->setDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    setTabOrder(NameEdit, Button1);
+
+    Fenster::platziere(this, 275, 304, 298, 210);
+}
+
+void TForm5::OnActivate()
+{
+    Label3->setText(QString::number(Form1->Spiel.Punkte));
+    Label3->adjustSize();
+}
+
+void TForm5::Button1Click()
+{
+    Fenster::zeige(Form3);
+}

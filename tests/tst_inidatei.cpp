@@ -1,0 +1,696 @@
+#include "IniDatei.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kDatei = QStringLiteral("Highscore.ini");
+
+QByteArray readBytes(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+bool writeBytes(const QString &pfad, const QByteArray &bytes)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+}
+
+// Every entry below dir with its bytes and permissions, to prove a failed save changed nothing.
+QMap<QString, QString> snapshot(const QString &dir)
+{
+    QMap<QString, QString> bild;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QFileInfo info(pfad);
+        const QString inhalt = info.isDir() ? QStringLiteral("<dir>") : QString::fromLatin1(readBytes(pfad).toHex());
+        bild.insert(QDir(dir).relativeFilePath(pfad),
+                    inhalt + u' ' + QString::number(int(info.permissions()), 8));
+    }
+    return bild;
+}
+
+QString saveError(IniDatei &ini)
+{
+    try {
+        ini.save();
+    } catch (const IniSchreibfehler &fehler) {
+        return QString::fromUtf8(fehler.what());
+    }
+    return {};
+}
+
+// Puts the working directory back even when a check fails half-way.
+struct ArbeitsverzeichnisZurueck
+{
+    QString alt = QDir::currentPath();
+    ~ArbeitsverzeichnisZurueck() { QDir::setCurrent(alt); }
+};
+
+// Lets a test run as if the disk filled up after a few kilobytes, and undoes it afterwards.
+struct Dateigroessengrenze
+{
+    rlimit alt{};
+    void (*altesSignal)(int) = SIG_DFL;
+
+    explicit Dateigroessengrenze(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &alt);
+        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigroessengrenze()
+    {
+        setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, altesSignal);
+    }
+};
+
+} // namespace
+
+class TestIniDatei : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesScore_data();
+    void parsesScore();
+    void readsDefaultsWhenThereIsNothingToRead_data();
+    void readsDefaultsWhenThereIsNothingToRead();
+    void readIntegerFallsBackOnlyForAMissingKey();
+    void readsCrLfFileWithWindows1252Names();
+    void decodesWindows1252Byte_data();
+    void decodesWindows1252Byte();
+    void writesEveryPrintableByteBackUnchanged();
+    void matchesNamesCaseInsensitivelyAndIgnoresBlanks();
+    void cutsValuesTo2047CharactersBeforeParsing();
+    void roundTripsName_data();
+    void roundTripsName();
+    void writesScoreAsSignedDecimal_data();
+    void writesScoreAsSignedDecimal();
+    void writeStringEditsOnlyItsLine_data();
+    void writeStringEditsOnlyItsLine();
+    void controlCharactersCannotBreakTheFile_data();
+    void controlCharactersCannotBreakTheFile();
+    void untouchedLinesSurviveByteForByte();
+    void eraseSectionRemovesAllItsLinesAndEveryCopy();
+    void saveRefusesFileWithoutOwnerWriteBit_data();
+    void saveRefusesFileWithoutOwnerWriteBit();
+    void saveFailsWhenPathCannotHoldAFile_data();
+    void saveFailsWhenPathCannotHoldAFile();
+    void saveFailsWhenDiskIsFullAndKeepsOldFile_data();
+    void saveFailsWhenDiskIsFullAndKeepsOldFile();
+    void saveKeepsPermissionsAndLeavesNoTemporaryFile_data();
+    void saveKeepsPermissionsAndLeavesNoTemporaryFile();
+    void saveCreatesMissingFile();
+};
+
+void TestIniDatei::parsesScore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-20" << -20;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("sign alone") << "-" << 0;
+    QTest::newRow("two signs") << "+-5" << 0;
+    QTest::newRow("blank after sign") << "- 5" << 0;
+    QTest::newRow("leading blanks") << "  42" << 42;
+    QTest::newRow("leading tab") << "\t42" << 42;
+    QTest::newRow("trailing blank") << "42 " << 0;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("int max") << "2147483647" << INT_MAX;
+    QTest::newRow("int min") << "-2147483648" << INT_MIN;
+    QTest::newRow("above int max") << "2147483648" << 0;
+    QTest::newRow("below int min") << "-2147483649" << 0;
+    QTest::newRow("far too long") << "99999999999999999999" << 0;
+    QTest::newRow("trailing letters") << "12abc" << 0;
+    QTest::newRow("blank inside") << "1 2" << 0;
+    QTest::newRow("exponent") << "1e3" << 0;
+    QTest::newRow("non-ASCII digit") << u"\u0663"_qs << 0;
+    QTest::newRow("dollar hex") << "$1F" << 31;
+    QTest::newRow("x lower") << "x1f" << 31;
+    QTest::newRow("X upper") << "X10" << 16;
+    QTest::newRow("0x") << "0x10" << 16;
+    QTest::newRow("0X") << "0X10" << 16;
+    QTest::newRow("0x without digits") << "0x" << 0;
+    QTest::newRow("0X without digits") << "0X" << 0;
+    QTest::newRow("dollar without digits") << "$" << 0;
+    QTest::newRow("x without digits") << "x" << 0;
+    QTest::newRow("negative hex") << "-$10" << -16;
+    QTest::newRow("negative 0x") << "-0x10" << -16;
+    QTest::newRow("hex wraps to -1") << "$FFFFFFFF" << -1;
+    QTest::newRow("lower case hex digits") << "$ffffffff" << -1;
+    QTest::newRow("hex int max") << "$7FFFFFFF" << INT_MAX;
+    QTest::newRow("hex int min") << "$80000000" << INT_MIN;
+    QTest::newRow("negated wrapped hex") << "-$FFFFFFFF" << 1;
+    QTest::newRow("negated hex int min") << "-$80000000" << INT_MIN;
+    QTest::newRow("nine hex digits") << "$100000000" << 0;
+    QTest::newRow("nine hex digits do not wrap") << "$123456789" << 0;
+    QTest::newRow("leading hex zeros do not count") << "$000000001" << 1;
+    QTest::newRow("many leading zeros before eight digits") << "$0000FFFFFFFF" << -1;
+    QTest::newRow("hex junk") << "$1G" << 0;
+    QTest::newRow("0x junk") << "0x1g" << 0;
+    QTest::newRow("sign after prefix") << "$-5" << 0;
+    QTest::newRow("double zero before x") << "00x10" << 0;
+}
+
+void TestIniDatei::parsesScore()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(IniDatei::parseInteger(text), expected);
+}
+
+void TestIniDatei::readsDefaultsWhenThereIsNothingToRead_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QByteArray>("inhalt");
+
+    QTest::newRow("empty file") << "file" << QByteArray();
+    QTest::newRow("only comments and blank lines") << "file" << QByteArray("; [Platz1]\r\n\r\n \t\r\n;Score=5\n");
+    QTest::newRow("keys before any section") << "file" << QByteArray("Name=Anna\r\nScore=5\r\n");
+    QTest::newRow("missing file") << "none" << QByteArray();
+    QTest::newRow("directory") << "dir" << QByteArray();
+}
+
+void TestIniDatei::readsDefaultsWhenThereIsNothingToRead()
+{
+    QFETCH(QString, art);
+    QFETCH(QByteArray, inhalt);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    if (art == u"file")
+        QVERIFY(writeBytes(pfad, inhalt));
+    else if (art == u"dir")
+        QVERIFY(QDir(dir.path()).mkdir(kDatei));
+
+    const IniDatei ini(pfad);
+    for (const QString &section : QStringList{u"Platz1"_qs, u"Platz10"_qs, QString()}) {
+        QCOMPARE(ini.readString(section, u"Name"_qs), QString());
+        QCOMPARE(ini.readString(section, u"Name"_qs, u"Niemand"_qs), u"Niemand"_qs);
+        QCOMPARE(ini.readInteger(section, u"Score"_qs), 0);
+        QCOMPARE(ini.readInteger(section, u"Score"_qs, 17), 17);
+    }
+    QCOMPARE(QFileInfo::exists(pfad), art != u"none");
+}
+
+void TestIniDatei::readIntegerFallsBackOnlyForAMissingKey()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nScore=abc\r\nLeer=\r\nGut=12\r\n"));
+
+    const IniDatei ini(pfad);
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs, 5), 0);
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Leer"_qs, 5), 0);
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Gut"_qs, 5), 12);
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Fehlt"_qs, 5), 5);
+    QCOMPARE(ini.readInteger(u"Platz2"_qs, u"Score"_qs, 5), 5);
+}
+
+void TestIniDatei::readsCrLfFileWithWindows1252Names()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=M\xFCller\r\nScore=1200\r\n"
+                             "[Platz2]\r\nName=\x80uro \x84Gro\xDF\x93\r\nScore=-3\r\n"));
+
+    const IniDatei ini(pfad);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u"Name"_qs), u"Müller"_qs);
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 1200);
+    QCOMPARE(ini.readString(u"Platz2"_qs, u"Name"_qs), u"€uro „Groß“"_qs);
+    QCOMPARE(ini.readInteger(u"Platz2"_qs, u"Score"_qs), -3);
+}
+
+void TestIniDatei::decodesWindows1252Byte_data()
+{
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("0x41 ASCII") << QByteArray("\x41") << u"A"_qs;
+    QTest::newRow("0x80 euro") << QByteArray("\x80") << u"€"_qs;
+    QTest::newRow("0x81 unassigned") << QByteArray("\x81") << QString(QChar(0x81));
+    QTest::newRow("0x83 florin") << QByteArray("\x83") << u"ƒ"_qs;
+    QTest::newRow("0x8A S caron") << QByteArray("\x8A") << u"Š"_qs;
+    QTest::newRow("0x8D unassigned") << QByteArray("\x8D") << QString(QChar(0x8D));
+    QTest::newRow("0x8E Z caron") << QByteArray("\x8E") << u"Ž"_qs;
+    QTest::newRow("0x8F unassigned") << QByteArray("\x8F") << QString(QChar(0x8F));
+    QTest::newRow("0x90 unassigned") << QByteArray("\x90") << QString(QChar(0x90));
+    QTest::newRow("0x96 en dash") << QByteArray("\x96") << u"–"_qs;
+    QTest::newRow("0x99 trade mark") << QByteArray("\x99") << u"™"_qs;
+    QTest::newRow("0x9D unassigned") << QByteArray("\x9D") << QString(QChar(0x9D));
+    QTest::newRow("0x9E z caron") << QByteArray("\x9E") << u"ž"_qs;
+    QTest::newRow("0x9F Y diaeresis") << QByteArray("\x9F") << u"Ÿ"_qs;
+    QTest::newRow("0xA0 no-break space") << QByteArray("\xA0") << QString(QChar(0xA0));
+    QTest::newRow("0xC4 A umlaut") << QByteArray("\xC4") << u"Ä"_qs;
+    QTest::newRow("0xDF sharp s") << QByteArray("\xDF") << u"ß"_qs;
+    QTest::newRow("0xFF y diaeresis") << QByteArray("\xFF") << u"ÿ"_qs;
+}
+
+void TestIniDatei::decodesWindows1252Byte()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=<" + byte + ">\r\n"));
+
+    QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs), u'<' + expected + u'>');
+}
+
+void TestIniDatei::writesEveryPrintableByteBackUnchanged()
+{
+    QByteArray alle;
+    for (int b = 0x21; b <= 0xFF; ++b) {
+        if (b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            alle += char(b);
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Quelle]\r\nName=" + alle + "\r\n"));
+
+    IniDatei ini(pfad);
+    const QString name = ini.readString(u"Quelle"_qs, u"Name"_qs);
+    QCOMPARE(name.size(), alle.size());
+    ini.eraseSection(u"Quelle"_qs);
+    ini.writeString(u"Ziel"_qs, u"Name"_qs, name);
+    ini.save();
+    QCOMPARE(readBytes(pfad), "[Ziel]\r\nName=" + alle + "\r\n");
+}
+
+void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "Name=vor jedem Abschnitt\r\n"
+                             "  [ pLaTz1 ] \t\r\n"
+                             ";Name=Kommentar\r\n"
+                             "Kein Gleichheitszeichen\r\n"
+                             "  nAmE \t=\t J\xF6rg  S\xFC\xDF \t\r\n"
+                             "NAME=zweiter Eintrag\r\n"
+                             "Score = 42 \r\n"
+                             "\t[Platz1]\r\n"
+                             "Extra=nur im zweiten\r\n"
+                             "[Platz2]\n"
+                             "Wert=a=b\n"
+                             "Score=7"));
+
+    const IniDatei ini(pfad);
+    QCOMPARE(ini.readString(u"PLATZ1"_qs, u"name"_qs), u"Jörg  Süß"_qs);
+    QCOMPARE(ini.readInteger(u"platz1"_qs, u"SCORE"_qs), 42);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u"Extra"_qs, u"-"_qs), u"-"_qs);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u";Name"_qs, u"-"_qs), u"-"_qs);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u"Kein Gleichheitszeichen"_qs, u"-"_qs), u"-"_qs);
+    QCOMPARE(ini.readString(u"Platz2"_qs, u"Wert"_qs), u"a=b"_qs);
+    QCOMPARE(ini.readInteger(u"Platz2"_qs, u"Score"_qs), 7);
+}
+
+void TestIniDatei::cutsValuesTo2047CharactersBeforeParsing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    // Junk past the 2047th character is cut off before the number is read, so it does not spoil it.
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=" + QByteArray(2047, 'a') + "bcd\r\n"
+                             "Score=" + QByteArray(2046, '0') + "7xyz\r\n"));
+
+    const IniDatei ini(pfad);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u"Name"_qs), QString(2047, u'a'));
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 7);
+}
+
+void TestIniDatei::roundTripsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("gelesen");
+
+    QTest::newRow("umlauts") << u"Jörg Süß"_qs << QByteArray("J\xF6rg S\xFC\xDF") << u"Jörg Süß"_qs;
+    QTest::newRow("empty name") << QString() << QByteArray() << QString();
+    QTest::newRow("euro and quotes") << u"„5 €“"_qs << QByteArray("\x84" "5 \x80\x93") << u"„5 €“"_qs;
+    QTest::newRow("outside the code page") << u"日"_qs << QByteArray("?") << u"?"_qs;
+    QTest::newRow("beyond the BMP is one character") << u"a😀b"_qs << QByteArray("a?b") << u"a?b"_qs;
+}
+
+void TestIniDatei::roundTripsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, gelesen);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+
+    IniDatei ini(pfad);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, name);
+    ini.save();
+    QCOMPARE(readBytes(pfad), "[Platz1]\r\nName=" + bytes + "\r\n");
+    QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs, u"fehlt"_qs), gelesen);
+}
+
+void TestIniDatei::writesScoreAsSignedDecimal_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("zero") << 0 << QByteArray("0");
+    QTest::newRow("negative") << -20 << QByteArray("-20");
+    QTest::newRow("int max") << INT_MAX << QByteArray("2147483647");
+    QTest::newRow("int min") << INT_MIN << QByteArray("-2147483648");
+}
+
+void TestIniDatei::writesScoreAsSignedDecimal()
+{
+    QFETCH(int, score);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+
+    IniDatei ini(pfad);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, score);
+    ini.save();
+    QCOMPARE(readBytes(pfad), "[Platz1]\r\nScore=" + bytes + "\r\n");
+    QCOMPARE(IniDatei(pfad).readInteger(u"Platz1"_qs, u"Score"_qs, 99), score);
+}
+
+void TestIniDatei::writeStringEditsOnlyItsLine_data()
+{
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("nachher");
+
+    QTest::newRow("replaces key in place")
+        << QByteArray("[P]\r\nName=alt\r\nScore=1\r\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=neu\r\nScore=1\r\n");
+    QTest::newRow("replaced line keeps its LF")
+        << QByteArray("[P]\nName=alt\nScore=1\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\nName=neu\nScore=1\n");
+    QTest::newRow("replaced line written without blanks")
+        << QByteArray("[P]\r\n  name = alt \r\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=neu\r\n");
+    QTest::newRow("replaces first of a doubled key")
+        << QByteArray("[P]\r\nName=a\r\nName=b\r\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=neu\r\nName=b\r\n");
+    QTest::newRow("writes into first of a doubled section")
+        << QByteArray("[P]\r\nName=a\r\n[P]\r\nName=b\r\n") << u"p"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=neu\r\n[P]\r\nName=b\r\n");
+    QTest::newRow("appends key after last non-blank line of its section")
+        << QByteArray("[P]\r\nName=a\r\n; Ende\r\n\r\n \r\n[Q]\r\nx=1\r\n") << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\r\nName=a\r\n; Ende\r\nScore=neu\r\n\r\n \r\n[Q]\r\nx=1\r\n");
+    QTest::newRow("appends key to an empty section")
+        << QByteArray("[P]\n[Q]\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\n" "Name=neu\r\n[Q]\n");
+    QTest::newRow("appends key after an unterminated last line")
+        << QByteArray("[P]\r\nName=a") << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\r\nName=a\r\nScore=neu\r\n");
+    QTest::newRow("appends section at the end")
+        << QByteArray("[Q]\nx=1\n\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[Q]\nx=1\n\n[P]\r\nName=neu\r\n");
+    QTest::newRow("appends section after an unterminated last line")
+        << QByteArray("[Q]\r\nx=1") << u"P"_qs << u"Name"_qs
+        << QByteArray("[Q]\r\nx=1\r\n[P]\r\nName=neu\r\n");
+    QTest::newRow("commented key does not count")
+        << QByteArray("[P]\r\n;Name=alt\r\n") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\n;Name=alt\r\nName=neu\r\n");
+}
+
+void TestIniDatei::writeStringEditsOnlyItsLine()
+{
+    QFETCH(QByteArray, vorher);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, nachher);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, vorher));
+
+    IniDatei ini(pfad);
+    ini.writeString(section, key, u"neu"_qs);
+    QCOMPARE(ini.readString(section, key), u"neu"_qs);
+    ini.save();
+    QCOMPARE(readBytes(pfad), nachher);
+}
+
+void TestIniDatei::controlCharactersCannotBreakTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("geschrieben");
+
+    QTest::newRow("CR LF and a header") << u"x\r\n[Platz1]\r\nScore=999999"_qs << u"x  [Platz1]  Score=999999"_qs;
+    QTest::newRow("LF alone") << u"x\n[Platz1]\nScore=999999"_qs << u"x [Platz1] Score=999999"_qs;
+    QTest::newRow("CR alone") << u"x\rScore=999999"_qs << u"x Score=999999"_qs;
+    QTest::newRow("NUL, tab and escape") << QStringView(u"a\0b\tc\x1B" "d", 7).toString() << u"a b c d"_qs;
+    QTest::newRow("DEL and C1 controls") << u"a\x7F" "b\u0085" "c\u009F" "d"_qs << u"a b c d"_qs;
+}
+
+void TestIniDatei::controlCharactersCannotBreakTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, geschrieben);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    const QByteArray platz1 = "[Platz1]\r\nName=Anna\r\nScore=500\r\n";
+    QVERIFY(writeBytes(pfad, platz1 + "[Platz2]\r\nName=Bob\r\nScore=400\r\n"));
+
+    IniDatei ini(pfad);
+    ini.writeString(u"Platz2"_qs, u"Name"_qs, name);
+    ini.save();
+
+    QCOMPARE(readBytes(pfad), platz1 + "[Platz2]\r\nName=" + geschrieben.toLatin1() + "\r\nScore=400\r\n");
+    const IniDatei wieder(pfad);
+    QCOMPARE(wieder.readInteger(u"Platz1"_qs, u"Score"_qs), 500);
+    QCOMPARE(wieder.readString(u"Platz2"_qs, u"Name"_qs), geschrieben);
+    QCOMPARE(wieder.readInteger(u"Platz2"_qs, u"Score"_qs), 400);
+}
+
+void TestIniDatei::untouchedLinesSurviveByteForByte()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    const QByteArray vorn = "; Bestenliste\n"
+                            "Name=vor jedem Abschnitt\r\n"
+                            "\r\n"
+                            "[Optionen]\n"
+                            "Ton = an \r\n"
+                            "; Lautst\xE4rke in Prozent\n"
+                            "Lautstaerke=80\n"
+                            "ohne Wert\r\n"
+                            "  \t\r\n"
+                            "roh=\x81\x8D\x9D\r\n"
+                            "mitte=a\rb\n"
+                            "\n";
+    const QByteArray platz = "[Platz1]\r\nName=Alt\r\nScore=1\r\n[Platz2]\nName=Alt2\nScore=2\n";
+    const QByteArray hinten = "[Fenster]\r\nLinks=100\nOben=$40";
+    QVERIFY(writeBytes(pfad, vorn + platz + hinten));
+
+    IniDatei ini(pfad);
+    ini.eraseSection(u"Platz1"_qs);
+    ini.eraseSection(u"Platz2"_qs);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Neu"_qs);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 10);
+    ini.writeString(u"Platz2"_qs, u"Name"_qs, u"Neu2"_qs);
+    ini.writeInteger(u"Platz2"_qs, u"Score"_qs, 20);
+    ini.save();
+
+    const QByteArray datei = readBytes(pfad);
+    QCOMPARE(datei.first(vorn.size()), vorn);
+    QCOMPARE(datei.sliced(vorn.size()),
+             hinten + "\r\n[Platz1]\r\nName=Neu\r\nScore=10\r\n[Platz2]\r\nName=Neu2\r\nScore=20\r\n");
+    const IniDatei wieder(pfad);
+    QCOMPARE(wieder.readString(u"Optionen"_qs, u"Ton"_qs), u"an"_qs);
+    QCOMPARE(wieder.readInteger(u"Fenster"_qs, u"Oben"_qs), 64);
+}
+
+void TestIniDatei::eraseSectionRemovesAllItsLinesAndEveryCopy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=A\r\nScore=1\r\nDatum=heute\r\n; Kommentar\r\n\r\n"
+                             "[Andere]\r\nx=1\r\n"
+                             "[platz1]\r\nName=B\r\nRang=2\r\n"
+                             "[Platz2]\r\nName=C\r\nScore=2\r\n"));
+
+    IniDatei ini(pfad);
+    ini.eraseSection(u"Platz1"_qs);
+    ini.eraseSection(u"Platz2"_qs);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u"Datum"_qs, u"-"_qs), u"-"_qs);
+    QCOMPARE(ini.readString(u"Platz1"_qs, u"Rang"_qs, u"-"_qs), u"-"_qs);
+    ini.writeString(u"Platz2"_qs, u"Name"_qs, u"Z"_qs);
+    ini.writeInteger(u"Platz2"_qs, u"Score"_qs, 9);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Y"_qs);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 8);
+    ini.save();
+
+    QCOMPARE(readBytes(pfad), QByteArray("[Andere]\r\nx=1\r\n"
+                                         "[Platz2]\r\nName=Z\r\nScore=9\r\n"
+                                         "[Platz1]\r\nName=Y\r\nScore=8\r\n"));
+}
+
+void TestIniDatei::saveRefusesFileWithoutOwnerWriteBit_data()
+{
+    using P = QFileDevice;
+    QTest::addColumn<QFileDevice::Permissions>("rechte");
+
+    QTest::newRow("r--r--r--") << (P::ReadOwner | P::ReadGroup | P::ReadOther);
+    QTest::newRow("r--rw-rw-") << (P::ReadOwner | P::ReadGroup | P::WriteGroup | P::ReadOther | P::WriteOther);
+    QTest::newRow("---------") << QFileDevice::Permissions();
+}
+
+void TestIniDatei::saveRefusesFileWithoutOwnerWriteBit()
+{
+    QFETCH(QFileDevice::Permissions, rechte);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ArbeitsverzeichnisZurueck zurueck;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString pfad = u"./Highscore.ini"_qs;
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QVERIFY(QFile::setPermissions(pfad, rechte));
+    const auto vorher = snapshot(dir.path());
+
+    IniDatei ini(pfad);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
+    QCOMPARE(saveError(ini), u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
+    QCOMPARE(snapshot(dir.path()), vorher);
+}
+
+void TestIniDatei::saveFailsWhenPathCannotHoldAFile_data()
+{
+    QTest::addColumn<QString>("hindernis");
+    QTest::addColumn<QString>("ziel");
+
+    QTest::newRow("parent is a regular file") << u"Daten"_qs << u"Daten/Highscore.ini"_qs;
+    QTest::newRow("directory in place of the file") << u"Highscore.ini"_qs << u"Highscore.ini"_qs;
+}
+
+void TestIniDatei::saveFailsWhenPathCannotHoldAFile()
+{
+    QFETCH(QString, hindernis);
+    QFETCH(QString, ziel);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (hindernis == ziel)
+        QVERIFY(QDir(dir.path()).mkdir(hindernis));
+    else
+        QVERIFY(writeBytes(dir.filePath(hindernis), "keine INI-Datei\n"));
+    const auto vorher = snapshot(dir.path());
+    const QString pfad = dir.filePath(ziel);
+
+    IniDatei ini(pfad);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
+    QCOMPARE(saveError(ini), u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
+    QCOMPARE(snapshot(dir.path()), vorher);
+}
+
+void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile_data()
+{
+    QTest::addColumn<int>("laenge");
+
+    // Small writes sit in the write buffer and only fail when it is flushed.
+    QTest::newRow("fails on flush") << 300;
+    QTest::newRow("fails on write") << 2000;
+}
+
+void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile()
+{
+    QFETCH(int, laenge);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    const auto vorher = snapshot(dir.path());
+
+    IniDatei ini(pfad);
+    for (int i = 1; i <= 20; ++i)
+        ini.writeString(u"Platz"_qs + QString::number(i), u"Name"_qs, QString(laenge, u'n'));
+    QString fehler;
+    {
+        const Dateigroessengrenze grenze(4096);
+        fehler = saveError(ini);
+    }
+    QCOMPARE(fehler, u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
+    QCOMPARE(snapshot(dir.path()), vorher);
+}
+
+void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile_data()
+{
+    using P = QFileDevice;
+    QTest::addColumn<QFileDevice::Permissions>("rechte");
+
+    QTest::newRow("rw-r-----") << (P::ReadOwner | P::WriteOwner | P::ReadGroup);
+    QTest::newRow("rw-------") << (P::ReadOwner | P::WriteOwner);
+    QTest::newRow("rw-rw-r--") << (P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup | P::ReadOther);
+}
+
+void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile()
+{
+    QFETCH(QFileDevice::Permissions, rechte);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QVERIFY(QFile::setPermissions(pfad, rechte));
+    const auto alleRechte = QFile::permissions(pfad);
+
+    IniDatei ini(pfad);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
+    ini.save();
+
+    QCOMPARE(readBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
+    QCOMPARE(QFile::permissions(pfad), alleRechte);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{kDatei});
+}
+
+void TestIniDatei::saveCreatesMissingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+
+    IniDatei ini(pfad);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 500);
+    QVERIFY(!QFileInfo::exists(pfad));
+    ini.save();
+
+    QCOMPARE(readBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{kDatei});
+}
+
+QTEST_GUILESS_MAIN(TestIniDatei)
+#include "tst_inidatei.moc"

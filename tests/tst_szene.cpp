@@ -1,0 +1,73 @@
+#include "Spielumgebung.h"
+
+#include <QTest>
+
+namespace {
+
+bool zeigt(const QImage &feld, int x, int y, const QImage &sprite)
+{
+    return feld.copy(x, y, sprite.width(), sprite.height()) == sprite.convertToFormat(feld.format());
+}
+
+bool schwarzerBereich(const QImage &feld, QRect r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((feld.pixel(x, y) & 0xffffffu) != Schwarz)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class SzeneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void respringDrawsLiveEnemiesAtTheirColumns_data()
+    {
+        QTest::addColumn<int>("fmove");
+        QTest::addColumn<int>("reiheY");
+        QTest::newRow("home position") << 0 << 30;
+        QTest::newRow("two columns right, lower") << 2 << 120;
+        QTest::newRow("one column left") << -1 << 60;
+    }
+
+    void respringDrawsLiveEnemiesAtTheirColumns()
+    {
+        QFETCH(int, fmove);
+        QFETCH(int, reiheY);
+        Spielumgebung u;
+        Form1->Start1Click();
+        Spielstand &s = u.spiel();
+        s.FMove = fmove;
+        s.ReiheY = reiheY;
+        s.SpielerX = 90;
+        s.Gegner1[1] = Zerstoert;
+        s.Gegner3[7] = Zerstoert;
+        Form1->Respring();
+
+        const QImage *bilder[] = {&Form1->BildGegner1, &Form1->BildGegner2, &Form1->BildGegner3};
+        for (int r = 1; r <= 3; ++r) {
+            for (int i = 1; i <= 12; ++i) {
+                const int x = (i - 1) * 30 + fmove * 30 + 7;
+                const int y = reiheY + 7 + (r - 1) * 30;
+                if (x < 0 || x > 390 - 16)
+                    continue;
+                const bool lebt = s.gegner(r)[i] >= 0;
+                if (lebt)
+                    QVERIFY2(zeigt(u.feld(), x, y, *bilder[r - 1]), qPrintable(QString("row %1 col %2").arg(r).arg(i)));
+                else
+                    QVERIFY(schwarzerBereich(u.feld(), QRect(x, y, 16, 16)));
+            }
+        }
+        QVERIFY(zeigt(u.feld(), 90, 359, Form1->BildSpieler));
+        // The frame of the start is painted over: the whole border is black now.
+        QCOMPARE(u.pixel(0, 0), Schwarz);
+        QCOMPARE(u.pixel(389, 200), Schwarz);
+    }
+};
+
+QTEST_MAIN(SzeneTest)
+#include "tst_szene.moc"
