@@ -1,0 +1,144 @@
+#include "Spielumgebung.h"
+
+#include <QTest>
+
+namespace {
+
+// Destroys d enemies, top row first, so that every column keeps its bottom enemy as long as possible.
+void zerstoere(Spielstand &s, int d)
+{
+    for (int n = 0; n < d; ++n)
+        s.gegner(1 + n / 12)[1 + n % 12] = Zerstoert;
+}
+
+} // namespace
+
+class FeindfeuerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attemptsPerSecondGrowWithLossesAndFrequency_data()
+    {
+        QTest::addColumn<int>("zerstoert");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("versuche");
+        // Rows: destroyed enemies, then attempts at frequency 1, 2 and 3.
+        const int tabelle[][4] = {
+            {0, 1, 2, 2},   {5, 1, 2, 2},   {6, 2, 3, 3},    {10, 2, 3, 3},   {11, 2, 4, 5},   {15, 2, 4, 5},
+            {16, 3, 6, 7},  {25, 3, 6, 7},  {26, 4, 9, 11},  {32, 4, 9, 11},  {33, 6, 13, 15}, {36, 6, 13, 15},
+        };
+        for (const auto &zeile : tabelle)
+            for (int rate = 1; rate <= 3; ++rate)
+                QTest::addRow("D=%d R=%d", zeile[0], rate) << zeile[0] << rate << zeile[rate];
+    }
+
+    void attemptsPerSecondGrowWithLossesAndFrequency()
+    {
+        QFETCH(int, zerstoert);
+        QFETCH(int, rate);
+        QFETCH(int, versuche);
+        Spielumgebung u;
+        Form1->Start1Click();
+        zerstoere(u.spiel(), zerstoert);
+        u.spiel().FeuerRate = rate;
+        Form1->Timer3Timer();
+        QCOMPARE(u.zufall.gezogen, versuche);
+        QCOMPARE(u.logZeilen(), QStringList{QString("Gegnerzahl:%1").arg(zerstoert)});
+    }
+
+    void theLowestLiveEnemyOfTheDrawnColumnFires_data()
+    {
+        QTest::addColumn<int>("lebendeReihen");
+        QTest::addColumn<int>("y");
+        QTest::newRow("bottom row alive") << 3 << 120;
+        QTest::newRow("bottom enemy gone") << 2 << 90;
+        QTest::newRow("only the top enemy left") << 1 << 60;
+    }
+
+    void theLowestLiveEnemyOfTheDrawnColumnFires()
+    {
+        QFETCH(int, lebendeReihen);
+        QFETCH(int, y);
+        Spielumgebung u;
+        Form1->Start1Click();
+        Spielstand &s = u.spiel();
+        for (int r = lebendeReihen + 1; r <= 3; ++r)
+            s.gegner(r)[5] = Zerstoert;
+        s.FMove = 2;
+        s.Gegnerreihe = 1;
+        u.zufall.spalten = {5};
+        Form1->GegnerSchuss();
+        // Column 5 at offset 2 stands at x 180; the shot starts 7 pixels below the shooter's sprite.
+        QCOMPARE(s.FeindSchuss[1].X, 180);
+        QCOMPARE(s.FeindSchuss[1].Y, y);
+        QCOMPARE(s.FeindSchuss[2].X, -1);
+    }
+
+    void anEmptyColumnNeverFires()
+    {
+        Spielumgebung u;
+        Form1->Start1Click();
+        Spielstand &s = u.spiel();
+        s.Gegner1[8] = s.Gegner2[8] = s.Gegner3[8] = Zerstoert;
+        u.zufall.spalten = {8, 8, 8};
+        for (int n = 0; n < 3; ++n)
+            Form1->GegnerSchuss();
+        QCOMPARE(u.zufall.gezogen, 3);
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(s.FeindSchuss[k].X, -1);
+    }
+
+    void aShotTakesTheFirstFreeSlotAndIsDroppedWhenAllTenAreInUse()
+    {
+        Spielumgebung u;
+        Form1->Start1Click();
+        Spielstand &s = u.spiel();
+        s.FeindSchuss[1] = {0, 200};
+        s.FeindSchuss[2] = {30, 200};
+        s.FeindSchuss[4] = {90, 200};
+        u.zufall.spalten = {3};
+        Form1->GegnerSchuss();
+        QCOMPARE(s.FeindSchuss[3].X, 60);
+        QCOMPARE(s.FeindSchuss[3].Y, 120);
+        for (int k = 1; k <= 10; ++k)
+            if (s.FeindSchuss[k].X < 0)
+                s.FeindSchuss[k] = {300, 250};
+        const auto vorher = s.FeindSchuss.werte;
+        u.zufall.spalten = {6};
+        Form1->GegnerSchuss();
+        QCOMPARE(u.zufall.gezogen, 2);
+        for (int k = 1; k <= 10; ++k) {
+            QCOMPARE(s.FeindSchuss[k].X, vorher[k - 1].X);
+            QCOMPARE(s.FeindSchuss[k].Y, vorher[k - 1].Y);
+        }
+    }
+
+    void theColumnDrawRepeatsTheSameSequenceOnEveryRun()
+    {
+        // seed := seed * 134775813 + 1 (mod 2^32), column := (seed * 12) >> 32, plus 1; worked out separately.
+        const QList<int> erwartet = {1, 1, 11, 3, 4, 9, 4, 2, 5, 6};
+        LcgSpaltenzufall zufall;
+        QList<int> gezogen;
+        for (int n = 0; n < erwartet.size(); ++n)
+            gezogen << zufall.column();
+        QCOMPARE(gezogen, erwartet);
+        QCOMPARE(zufall.seed(), 1828254910u);
+    }
+
+    void everyDrawGivesAColumnFromOneToTwelve()
+    {
+        LcgSpaltenzufall zufall;
+        QList<int> haeufigkeit(13, 0);
+        for (int n = 0; n < 12000; ++n) {
+            const int c = zufall.column();
+            QVERIFY(c >= 1 && c <= 12);
+            ++haeufigkeit[c];
+        }
+        for (int c = 1; c <= 12; ++c)
+            QVERIFY2(haeufigkeit[c] > 800 && haeufigkeit[c] < 1200, qPrintable(QString::number(c)));
+    }
+};
+
+QTEST_MAIN(FeindfeuerTest)
+#include "tst_feindfeuer.moc"
