@@ -1,5 +1,6 @@
 #include "Spielumgebung.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,26 @@ private slots:
         fenster->hide();
         for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
             QVERIFY(!t->isActive());
+    }
+
+    void closingTheMainWindowEndsTheProgramWhileAnotherWindowIsOpen_data()
+    {
+        QTest::addColumn<bool>("ueberMenue");
+        QTest::newRow("title-bar close") << false;
+        QTest::newRow("Spiel beenden") << true;
+    }
+
+    void closingTheMainWindowEndsTheProgramWhileAnotherWindowIsOpen()
+    {
+        QFETCH(bool, ueberMenue);
+        Spielumgebung umgebung;
+        QApplication::setQuitOnLastWindowClosed(false);
+        Form1->Menu1Click();
+        QVERIFY(Form4->isVisible());
+        QTimer::singleShot(0, Form1, [ueberMenue] { ueberMenue ? Form1->Spielbeenden1Click() : void(Form1->close()); });
+        // Returns only because the main window asked the application to quit.
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!Form1->isVisible());
     }
 
     void quittingStopsTheTimersAndClosesTheMainWindow()
