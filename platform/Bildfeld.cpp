@@ -5,7 +5,7 @@
 Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund)
     : QWidget(parent)
     , m_bild(breite, hoehe, QImage::Format_RGB32)
-    , m_flaeche(&m_bild, [this] { update(); })
+    , m_flaeche(&m_bild, [this] { geaendert(); })
 {
     m_bild.fill(grund);
     resize(breite, hoehe);
@@ -19,8 +19,18 @@ void Bildfeld::setPicture(const QImage &bild)
     update();
 }
 
+void Bildfeld::geaendert()
+{
+    // A tick draws some fifty times; one repaint request per frame is enough.
+    if (m_neuZuZeichnen)
+        return;
+    m_neuZuZeichnen = true;
+    update();
+}
+
 void Bildfeld::paintEvent(QPaintEvent *)
 {
+    m_neuZuZeichnen = false;
     QPainter p(this);
     // Nearest-neighbour scaling keeps pixel art sharp at any device pixel ratio.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);

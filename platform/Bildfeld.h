@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void geaendert();
+
     QImage m_bild;
+    bool m_neuZuZeichnen = false;
     Zeichenflaeche m_flaeche;
 };

@@ -20,9 +20,17 @@ namespace {
 // game clears and paints its playfield every few milliseconds.
 void fuelle(QImage &bild, QRect r, QRgb farbe)
 {
+    if (r.contains(bild.rect())) {
+        bild.fill(farbe); // Qt's vectorised fill
+        return;
+    }
     r &= bild.rect();
+    if (r.isEmpty())
+        return;
+    uchar *bits = bild.bits();
+    const qsizetype zeilenlaenge = bild.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        auto *zeile = reinterpret_cast<QRgb *>(bits + y * zeilenlaenge);
         std::fill(zeile + r.left(), zeile + r.right() + 1, farbe);
     }
 }
@@ -36,7 +44,7 @@ void Zeichenflaeche::rectangle(int x1, int y1, int x2, int y2)
         return;
     fuelle(*m_bild, aussen, m_stift.rgb());
     const QRect innen = aussen.adjusted(1, 1, -1, -1);
-    if (!innen.isEmpty())
+    if (!innen.isEmpty() && m_pinsel.rgb() != m_stift.rgb())
         fuelle(*m_bild, innen, m_pinsel.rgb());
     melde();
 }
@@ -49,9 +57,13 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
     }
     // Opaque copy, row by row, of the part of the sprite that lies on the image.
     const QRect ziel = QRect(x, y, sprite.width(), sprite.height()) & m_bild->rect();
+    if (ziel.isEmpty())
+        return;
+    uchar *bits = m_bild->bits();
+    const qsizetype zeilenlaenge = m_bild->bytesPerLine();
     for (int zy = ziel.top(); zy <= ziel.bottom(); ++zy) {
         const auto *quelle = reinterpret_cast<const QRgb *>(sprite.constScanLine(zy - y)) + (ziel.left() - x);
-        auto *zeile = reinterpret_cast<QRgb *>(m_bild->scanLine(zy)) + ziel.left();
+        auto *zeile = reinterpret_cast<QRgb *>(bits + zy * zeilenlaenge) + ziel.left();
         std::copy(quelle, quelle + ziel.width(), zeile);
     }
     melde();
