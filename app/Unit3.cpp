@@ -131,7 +131,8 @@ void TForm3::PunkteAusgeben()
     for (int k = 1; k <= 10; ++k) {
         const int y = (k - 1) * 30;
         tafel.textOut(0, y, QString::number(k));
-        tafel.textOut(60, y, PlatzName[k]);
+        // A wide name stops short of the score column instead of running into it.
+        tafel.textOut(60, y, PlatzName[k], 96);
         tafel.textOut(160, y, QString::number(PlatzScore[k]));
     }
 }

@@ -69,12 +69,14 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
     melde();
 }
 
-void Zeichenflaeche::textOut(int x, int y, const QString &text)
+void Zeichenflaeche::textOut(int x, int y, const QString &text, int breite)
 {
     QPainter p(m_bild);
     p.setFont(m_schrift);
     const QFontMetrics fm(m_schrift);
-    const QRect kasten(x, y, fm.horizontalAdvance(text), fm.height());
+    const int textbreite = fm.horizontalAdvance(text);
+    const QRect kasten(x, y, breite >= 0 ? qMin(breite, textbreite) : textbreite, fm.height());
+    p.setClipRect(kasten);
     p.fillRect(kasten, m_pinsel);
     p.setPen(m_schriftfarbe);
     p.drawText(x, y + fm.ascent(), text);

@@ -24,8 +24,9 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     // Copies the sprite with its top-left corner at (x, y), every pixel of it, clipped to the image.
     void draw(int x, int y, const QImage &sprite);
-    // Writes text with its top-left corner at (x, y) in the font colour on a box of the brush colour.
-    void textOut(int x, int y, const QString &text);
+    // Writes text with its top-left corner at (x, y) in the font colour on a box of the brush colour;
+    // with a breite of 0 or more, nothing is drawn right of x + breite.
+    void textOut(int x, int y, const QString &text, int breite = -1);
 
     const QFont &font() const { return m_schrift; }
     QImage &image() { return *m_bild; }
