@@ -247,8 +247,11 @@ void IniDatei::eraseSection(const QString &section)
 void IniDatei::save()
 {
     // Root may write anywhere, so a file the player marked read-only is judged by its mode bits.
+    // The same holds for its folder, where the new file is written before it replaces the old one.
     const QFileInfo ziel(m_pfad);
-    if (ziel.isDir() || (ziel.exists() && !(ziel.permissions() & QFileDevice::WriteOwner)))
+    const QFileInfo ordner(ziel.absolutePath());
+    if (ziel.isDir() || (ziel.exists() && !(ziel.permissions() & QFileDevice::WriteOwner))
+        || (ordner.isDir() && !(ordner.permissions() & QFileDevice::WriteOwner)))
         throw IniSchreibfehler(m_pfad);
 
     QByteArray daten;

@@ -115,6 +115,8 @@ private slots:
     void saveRefusesFileWithoutOwnerWriteBit();
     void saveFailsWhenPathCannotHoldAFile_data();
     void saveFailsWhenPathCannotHoldAFile();
+    void saveRefusesAFolderWithoutOwnerWriteBit_data();
+    void saveRefusesAFolderWithoutOwnerWriteBit();
     void saveFailsWhenDiskIsFullAndKeepsOldFile_data();
     void saveFailsWhenDiskIsFullAndKeepsOldFile();
     void saveKeepsPermissionsAndLeavesNoTemporaryFile_data();
@@ -612,6 +614,34 @@ void TestIniDatei::saveFailsWhenPathCannotHoldAFile()
     IniDatei ini(pfad);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
     QCOMPARE(saveError(ini), u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
+    QCOMPARE(snapshot(dir.path()), vorher);
+}
+
+void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit_data()
+{
+    QTest::addColumn<bool>("dateiDa");
+    QTest::newRow("file in a read-only folder") << true;
+    QTest::newRow("new file in a read-only folder") << false;
+}
+
+void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit()
+{
+    QFETCH(bool, dateiDa);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    if (dateiDa)
+        QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    const auto vorher = snapshot(dir.path());
+    const QFileDevice::Permissions lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), lesbar));
+
+    IniDatei ini(pfad);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Bert"_qs);
+    const QString fehler = saveError(ini);
+    QVERIFY(QFile::setPermissions(dir.path(), lesbar | QFileDevice::WriteOwner));
+    QCOMPARE(fehler, u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
     QCOMPARE(snapshot(dir.path()), vorher);
 }
 
