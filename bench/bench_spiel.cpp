@@ -1,0 +1,172 @@
+// Cost of the game's handlers, each measured beside a baseline in the same run:
+//   tick            Timer2Timer on a full formation, ten enemy shots and the player's shot in flight,
+//                   against the bare raster work of that scene (fill 390 x 390, 48 sprites with QPainter);
+//   formation step  Timer1Timer, a share of its 2000 ms interval;
+//   enemy fire      Timer3Timer at the highest rate, a share of its 1000 ms interval;
+//   high-score save RichtigSpeichern on a full table, against writing the same bytes with write().
+
+#include "Bildfeld.h"
+#include "Formulare.h"
+#include "Klang.h"
+#include "Spaltenzufall.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+class Stumm : public Klang
+{
+public:
+    void play(int) override {}
+};
+
+Stumm klang;
+LcgSpaltenzufall zufall;
+
+// A started game whose timers are held, so only the benchmark calls the handlers.
+struct LaufendesSpiel
+{
+    LaufendesSpiel()
+    {
+        Form1->Start1Click();
+        for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
+            t->stop();
+    }
+};
+
+// A full formation mid-field, ten enemy shots falling clear of the cannon and the player's shot
+// climbing below the formation: the busiest scene a tick draws.
+Spielstand volleSzene()
+{
+    Spielstand s = Form1->Spiel;
+    for (int i = 1; i <= 12; ++i)
+        s.Gegner1[i] = s.Gegner2[i] = s.Gegner3[i] = (i - 1) * 30;
+    s.FMove = 0;
+    s.Gegnerreihe = 3;
+    s.ReiheY = 90;
+    s.SpielerX = 0;
+    s.SchussAktiv = 1;
+    s.SchussX = 330;
+    s.SchussY = 301;
+    s.SpielEnde = false;
+    for (int k = 1; k <= 10; ++k)
+        s.FeindSchuss[k] = {(k - 1) * 30 + 30, 150 + 10 * k};
+    return s;
+}
+
+void Tick(benchmark::State &state)
+{
+    const LaufendesSpiel spiel;
+    const Spielstand szene = volleSzene();
+    for (auto _ : state) {
+        Form1->Spiel = szene;
+        Form1->Timer2Timer();
+        benchmark::DoNotOptimize(Form1->Image1->image().constBits());
+    }
+}
+
+void BareRaster(benchmark::State &state)
+{
+    QImage feld(390, 390, QImage::Format_RGB32);
+    const QImage sprite16 = Form1->BildGegner1;
+    const QImage sprite30 = Form1->BildSpieler;
+    for (auto _ : state) {
+        QPainter p(&feld);
+        p.fillRect(feld.rect(), Qt::black);
+        p.drawImage(0, 359, sprite30);
+        for (int n = 0; n < 47; ++n)
+            p.drawImage(7 + (n % 12) * 30, 97 + (n / 12) * 30, sprite16);
+        p.end();
+        benchmark::DoNotOptimize(feld.constBits());
+    }
+}
+
+void FormationStep(benchmark::State &state)
+{
+    const LaufendesSpiel spiel;
+    const Spielstand szene = volleSzene();
+    for (auto _ : state) {
+        Form1->Spiel = szene;
+        Form1->Timer1Timer();
+    }
+    state.counters["share_of_2000ms"] =
+        benchmark::Counter(double(state.iterations()) * 2.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void EnemyFire(benchmark::State &state)
+{
+    const LaufendesSpiel spiel;
+    Spielstand szene = volleSzene();
+    // 33 destroyed and the highest frequency: fifteen attempts, the most a second ever makes.
+    for (int n = 0; n < 33; ++n)
+        szene.gegner(1 + n / 12)[1 + n % 12] = Zerstoert;
+    szene.FeuerRate = 3;
+    for (int k = 1; k <= 10; ++k)
+        szene.FeindSchuss[k] = {-1, -1};
+    for (auto _ : state) {
+        Form1->Spiel = szene;
+        Form1->Timer3Timer();
+    }
+    state.counters["share_of_1000ms"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void HighscoreSave(benchmark::State &state)
+{
+    for (int k = 1; k <= 11; ++k) {
+        Form3->PlatzScore[k] = 10000 - k * 100;
+        Form3->PlatzName[k] = QStringLiteral("Spieler %1").arg(k);
+    }
+    for (auto _ : state)
+        Form3->RichtigSpeichern();
+}
+
+// The same bytes with write(); with fsync, as the save makes them durable before it replaces the file.
+void PlainWrite(benchmark::State &state)
+{
+    const bool durable = state.range(0) != 0;
+    QFile gespeichert(TForm3::Pfad);
+    gespeichert.open(QIODevice::ReadOnly);
+    const QByteArray bytes = gespeichert.readAll();
+    for (auto _ : state) {
+        const int fd = ::open("plain.ini", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+        if (durable)
+            ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BareRaster);
+BENCHMARK(Tick);
+BENCHMARK(FormationStep);
+BENCHMARK(EnemyFire);
+BENCHMARK(HighscoreSave);
+BENCHMARK(PlainWrite)->ArgName("fsync")->Arg(0)->Arg(1);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    QDir::setCurrent(ordner.path());
+    ErzeugeFormulare(klang, zufall);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FreigebenFormulare();
+    return 0;
+}
