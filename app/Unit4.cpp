@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 TForm4 *Form4 = nullptr;
 
 namespace {
@@ -30,6 +32,24 @@ QLabel *beschriftung(QWidget *eltern, const QString &text, int x, int y)
     return label;
 }
 
+// The left edge of the selection boxes; a label before them keeps this gap to its box.
+constexpr int BoxX = 208;
+constexpr int Abstand = 4;
+
+// A label to the left of a box: a face wider than the window was laid out for is narrowed just
+// enough that the text ends before the box instead of running under it.
+QLabel *beschriftungVorBox(QWidget *eltern, const QString &text, int x, int y)
+{
+    QLabel *label = beschriftung(eltern, text, x, y);
+    QFont schrift = label->font();
+    for (int stretch = 99; label->width() > BoxX - Abstand - x && stretch >= 75; --stretch) {
+        schrift.setStretch(stretch);
+        label->setFont(schrift);
+        label->adjustSize();
+    }
+    return label;
+}
+
 QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
 {
     auto *box = new QComboBox(eltern);
@@ -44,8 +64,10 @@ QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
         pal.setColor(rolle, Qt::black);
     for (auto rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         pal.setColor(rolle, Qt::white);
-    box->setPalette(pal);
     box->view()->setPalette(pal);
+    // The frame of a box and of its list is drawn a shade darker than Window: grey keeps it visible on black.
+    pal.setColor(QPalette::Window, Qt::gray);
+    box->setPalette(pal);
     box->setGeometry(x, y, 145, box->sizeHint().height());
     return box;
 }
@@ -54,7 +76,13 @@ QRadioButton *voreinstellung(QWidget *eltern, const QString &text, int x, int br
 {
     auto *knopf = new QRadioButton(text, eltern);
     Fenster::weisseSchrift(knopf);
-    knopf->setGeometry(x, 16, breite, 17);
+    // The dot of the checked preset is drawn in the text colour inside the white circle.
+    QPalette pal = knopf->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    knopf->setPalette(pal);
+    // A face wider than the window was laid out for gets the room its text needs; the gaps between
+    // the three presets leave enough of it.
+    knopf->setGeometry(x, 16, std::max(breite, knopf->sizeHint().width()), 17);
     return knopf;
 }
 
@@ -77,15 +105,15 @@ TForm4::TForm4(QWidget *parent)
     RadioButton2 = voreinstellung(flaeche, QStringLiteral("Medium"), 176, 57);
     RadioButton3 = voreinstellung(flaeche, QStringLiteral("Hard"), 248, 65);
     // Labels are made before their boxes so the focus chain runs top to bottom.
-    Label4 = beschriftung(flaeche, QStringLiteral("Feindbewegung"), 40, 40);
+    Label4 = beschriftungVorBox(flaeche, QStringLiteral("Feindbewegung"), 40, 40);
     const QStringList tempo = {QStringLiteral("Langsam"), QStringLiteral("Mittel"), QStringLiteral("Schnell")};
-    ComboBox1 = auswahl(flaeche, tempo, 208, 40);
-    Label1 = beschriftung(flaeche, QStringLiteral("Feindschussgeschwindigkeit"), 40, 72);
-    ComboBox2 = auswahl(flaeche, tempo, 208, 72);
-    Label3 = beschriftung(flaeche, QStringLiteral("Schussgeschwindigkeit"), 40, 104);
-    ComboBox3 = auswahl(flaeche, tempo, 208, 104);
-    Label2 = beschriftung(flaeche, QStringLiteral("Häufigkeit des Feindbeschusses"), 40, 136);
-    ComboBox4 = auswahl(flaeche, {QStringLiteral("Niedrig"), QStringLiteral("Mittel"), QStringLiteral("Hoch")}, 208,
+    ComboBox1 = auswahl(flaeche, tempo, BoxX, 40);
+    Label1 = beschriftungVorBox(flaeche, QStringLiteral("Feindschussgeschwindigkeit"), 40, 72);
+    ComboBox2 = auswahl(flaeche, tempo, BoxX, 72);
+    Label3 = beschriftungVorBox(flaeche, QStringLiteral("Schussgeschwindigkeit"), 40, 104);
+    ComboBox3 = auswahl(flaeche, tempo, BoxX, 104);
+    Label2 = beschriftungVorBox(flaeche, QStringLiteral("Häufigkeit des Feindbeschusses"), 40, 136);
+    ComboBox4 = auswahl(flaeche, {QStringLiteral("Niedrig"), QStringLiteral("Mittel"), QStringLiteral("Hoch")}, BoxX,
                         136);
     PunkteMultiLabel = beschriftung(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
 
