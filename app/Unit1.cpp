@@ -293,6 +293,18 @@ int zerstoert(const Gegnerreihe12 &reihe)
 
 } // namespace
 
+void TForm1::zeichneSchrittUndSenke()
+{
+    Spielstand &s = Spiel;
+    s.ReiheY = s.Gegnerreihe * 30;
+    Respring();
+    FormationZeichnen();
+    if (s.RandErreicht == 1) {
+        s.Gegnerreihe += 1;
+        s.RandErreicht = 0;
+    }
+}
+
 void TForm1::Timer1Timer()
 {
     Spielstand &s = Spiel;
@@ -320,13 +332,7 @@ void TForm1::Timer1Timer()
                 s.FMove -= 1;
             }
         }
-        s.ReiheY = s.Gegnerreihe * 30;
-        Respring();
-        FormationZeichnen();
-        if (s.RandErreicht == 1) {
-            s.Gegnerreihe += 1;
-            s.RandErreicht = 0;
-        }
+        zeichneSchrittUndSenke();
     }
 
     if (s.Gegnerreihe % 2 == 0 && !s.SpielEnde) {
@@ -342,13 +348,7 @@ void TForm1::Timer1Timer()
                 s.FMove += 1;
             }
         }
-        s.ReiheY = s.Gegnerreihe * 30;
-        Respring();
-        FormationZeichnen();
-        if (s.RandErreicht == 1) {
-            s.Gegnerreihe += 1;
-            s.RandErreicht = 0;
-        }
+        zeichneSchrittUndSenke();
     }
 
     protokolliere(QStringLiteral("Gegnerreihe:") + QString::number(s.Gegnerreihe));

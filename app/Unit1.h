@@ -87,6 +87,8 @@ protected:
 private:
     void OnCreate();
     void setzeFormation();
+    // The end of either movement branch: the new top line, the redraw, the drop after an edge.
+    void zeichneSchrittUndSenke();
     void zeigePunkte();
     void protokolliere(const QString &zeile);
     void stoppeTimer();

@@ -20,15 +20,6 @@ QString platz(int k)
     return QStringLiteral("Platz") + QString::number(k);
 }
 
-QLabel *spaltenkopf(QWidget *eltern, const QString &text, int x)
-{
-    auto *label = new QLabel(text, eltern);
-    Fenster::weisseSchrift(label);
-    label->move(x, 72);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
@@ -42,9 +33,9 @@ TForm3::TForm3(QWidget *parent)
     Image2 = new Bildfeld(this, 217, 41, Qt::black);
     Image2->move(56, 8);
     Image2->setPicture(QImage(QStringLiteral(":/images/highscore.png")));
-    Label1 = spaltenkopf(this, QStringLiteral("Platz"), 32);
-    Label2 = spaltenkopf(this, QStringLiteral("Name"), 100);
-    Label3 = spaltenkopf(this, QStringLiteral("Punkte"), 200);
+    Label1 = Fenster::weissesLabel(this, QStringLiteral("Platz"), 32, 72);
+    Label2 = Fenster::weissesLabel(this, QStringLiteral("Name"), 100, 72);
+    Label3 = Fenster::weissesLabel(this, QStringLiteral("Punkte"), 200, 72);
     Image1 = new Bildfeld(this, 249, 299, Qt::black);
     Image1->move(39, 94);
 

@@ -23,15 +23,6 @@ constexpr int FeindSchussTempoWerte[] = {2, 3, 4};
 constexpr int SchussTempoWerte[] = {24, 19, 12};
 constexpr int FeuerRateWerte[] = {1, 2, 3};
 
-QLabel *beschriftung(QWidget *eltern, const QString &text, int x, int y)
-{
-    auto *label = new QLabel(text, eltern);
-    Fenster::weisseSchrift(label);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 // The left edge of the selection boxes; a label before them keeps this gap to its box.
 constexpr int BoxX = 208;
 constexpr int Abstand = 4;
@@ -40,7 +31,7 @@ constexpr int Abstand = 4;
 // enough that the text ends before the box instead of running under it.
 QLabel *beschriftungVorBox(QWidget *eltern, const QString &text, int x, int y)
 {
-    QLabel *label = beschriftung(eltern, text, x, y);
+    QLabel *label = Fenster::weissesLabel(eltern, text, x, y);
     QFont schrift = label->font();
     for (int stretch = 99; label->width() > BoxX - Abstand - x && stretch >= 75; --stretch) {
         schrift.setStretch(stretch);
@@ -115,7 +106,7 @@ TForm4::TForm4(QWidget *parent)
     Label2 = beschriftungVorBox(flaeche, QStringLiteral("Häufigkeit des Feindbeschusses"), 40, 136);
     ComboBox4 = auswahl(flaeche, {QStringLiteral("Niedrig"), QStringLiteral("Mittel"), QStringLiteral("Hoch")}, BoxX,
                         136);
-    PunkteMultiLabel = beschriftung(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
+    PunkteMultiLabel = Fenster::weissesLabel(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
 
     const std::pair<QComboBox *, void (TForm4::*)()> boxen[] = {
         {ComboBox1, &TForm4::ComboBox1Change},

@@ -11,19 +11,6 @@
 
 TForm5 *Form5 = nullptr;
 
-namespace {
-
-QLabel *weisserText(QWidget *eltern, const QString &text, int x, int y)
-{
-    auto *label = new QLabel(text, eltern);
-    Fenster::weisseSchrift(label);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
-
 TForm5::TForm5(QWidget *parent)
     : Formular<QWidget>(parent, Qt::Window)
 {
@@ -35,10 +22,10 @@ TForm5::TForm5(QWidget *parent)
     Image1 = new Bildfeld(this, 225, 33, Qt::black);
     Image1->move(32, 8);
     Image1->setPicture(QImage(QStringLiteral(":/images/gameover.png")));
-    Label2 = weisserText(this, QStringLiteral("Ihre Punktzahl beträgt:"), 32, 56);
-    Label3 = weisserText(this, QStringLiteral("Label3"), 176, 56);
-    Label4 = weisserText(this, QStringLiteral("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
-    Label5 = weisserText(this, QStringLiteral("bitte hier ihren Namen eingeben"), 72, 96);
+    Label2 = Fenster::weissesLabel(this, QStringLiteral("Ihre Punktzahl beträgt:"), 32, 56);
+    Label3 = Fenster::weissesLabel(this, QStringLiteral("Label3"), 176, 56);
+    Label4 = Fenster::weissesLabel(this, QStringLiteral("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
+    Label5 = Fenster::weissesLabel(this, QStringLiteral("bitte hier ihren Namen eingeben"), 72, 96);
 
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(12);

@@ -2,6 +2,7 @@
 #include "Formular.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPalette>
@@ -37,6 +38,15 @@ void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe)
     } else {
         fenster->setFixedSize(breite, hoehe);
     }
+}
+
+QLabel *weissesLabel(QWidget *eltern, const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, eltern);
+    weisseSchrift(label);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
 }
 
 void schwarzerHintergrund(QWidget *w)

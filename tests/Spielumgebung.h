@@ -60,5 +60,11 @@ struct Spielumgebung
     QRgb pixel(int x, int y) { return feld().pixel(x, y) & 0xffffffu; }
 };
 
+// True when the rectangle of the playfield image at (x, y) holds exactly the sprite.
+inline bool zeigt(const QImage &feld, int x, int y, const QImage &sprite)
+{
+    return feld.copy(x, y, sprite.width(), sprite.height()) == sprite.convertToFormat(feld.format());
+}
+
 inline constexpr QRgb Schwarz = 0x000000;
 inline constexpr QRgb Weiss = 0xffffff;

@@ -4,16 +4,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-// True when the rectangle of the playfield at (x, y) holds exactly the sprite.
-bool zeigt(const QImage &feld, int x, int y, const QImage &sprite)
-{
-    return feld.copy(x, y, sprite.width(), sprite.height()) == sprite.convertToFormat(feld.format());
-}
-
-} // namespace
-
 class SpielstartTest : public QObject
 {
     Q_OBJECT

@@ -4,11 +4,6 @@
 
 namespace {
 
-bool zeigt(const QImage &feld, int x, int y, const QImage &sprite)
-{
-    return feld.copy(x, y, sprite.width(), sprite.height()) == sprite.convertToFormat(feld.format());
-}
-
 bool schwarzerBereich(const QImage &feld, QRect r)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
