@@ -121,7 +121,9 @@ IniDatei::IniDatei(const QString &pfad)
     while (anfang < daten.size()) {
         const qsizetype lf = daten.indexOf('\n', anfang);
         if (lf < 0) {
-            m_zeilen.append(parseLine(daten.sliced(anfang), {}));
+            // A file cut off between the CR and the LF of its last line still ends that line there.
+            const qsizetype ende = daten.endsWith('\r') ? daten.size() - 1 : daten.size();
+            m_zeilen.append(parseLine(daten.sliced(anfang, ende - anfang), daten.sliced(ende)));
             break;
         }
         const qsizetype textende = lf > anfang && daten[lf - 1] == '\r' ? lf - 1 : lf;
@@ -196,7 +198,7 @@ int IniDatei::readInteger(const QString &section, const QString &key, int fallba
 
 void IniDatei::appendLine(const QString &text)
 {
-    if (!m_zeilen.isEmpty() && m_zeilen.back().ende.isEmpty())
+    if (!m_zeilen.isEmpty() && !m_zeilen.back().ende.endsWith('\n'))
         m_zeilen.back().ende = kZeilenende;
     m_zeilen.append(parseLine(encode(text), kZeilenende));
 }
@@ -220,7 +222,7 @@ void IniDatei::writeString(const QString &section, const QString &key, const QSt
         if (m_zeilen[i].art != Art::Leer)
             nach = i;
     }
-    if (m_zeilen[nach].ende.isEmpty())
+    if (!m_zeilen[nach].ende.endsWith('\n'))
         m_zeilen[nach].ende = kZeilenende;
     m_zeilen.insert(nach + 1, parseLine(encode(text), kZeilenende));
 }

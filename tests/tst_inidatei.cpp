@@ -95,6 +95,8 @@ private slots:
     void readsDefaultsWhenThereIsNothingToRead_data();
     void readsDefaultsWhenThereIsNothingToRead();
     void readIntegerFallsBackOnlyForAMissingKey();
+    void readsAndExtendsALastLineWithoutItsBreak_data();
+    void readsAndExtendsALastLineWithoutItsBreak();
     void readsCrLfFileWithWindows1252Names();
     void decodesWindows1252Byte_data();
     void decodesWindows1252Byte();
@@ -231,6 +233,32 @@ void TestIniDatei::readIntegerFallsBackOnlyForAMissingKey()
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Gut"_qs, 5), 12);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Fehlt"_qs, 5), 5);
     QCOMPARE(ini.readInteger(u"Platz2"_qs, u"Score"_qs, 5), 5);
+}
+
+void TestIniDatei::readsAndExtendsALastLineWithoutItsBreak_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("no line break") << QByteArray("[Platz1]\r\nScore=100");
+    QTest::newRow("cut between CR and LF") << QByteArray("[Platz1]\r\nScore=100\r");
+}
+
+void TestIniDatei::readsAndExtendsALastLineWithoutItsBreak()
+{
+    QFETCH(QByteArray, inhalt);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, inhalt));
+
+    IniDatei ini(pfad);
+    QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 100);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
+    ini.writeString(u"Platz2"_qs, u"Name"_qs, u"Bert"_qs);
+    ini.save();
+
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), QByteArray("[Platz1]\r\nScore=100\r\nName=Anna\r\n[Platz2]\r\nName=Bert\r\n"));
 }
 
 void TestIniDatei::readsCrLfFileWithWindows1252Names()
