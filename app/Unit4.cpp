@@ -33,7 +33,10 @@ QLabel *beschriftungVorBox(QWidget *eltern, const QString &text, int x, int y)
 {
     QLabel *label = Fenster::weissesLabel(eltern, text, x, y);
     QFont schrift = label->font();
-    for (int stretch = 99; label->width() > BoxX - Abstand - x && stretch >= 75; --stretch) {
+    const int platz = BoxX - Abstand - x;
+    // Start near the stretch that fits, so only a face or two is loaded instead of one per step.
+    for (int stretch = qMin(99, 100 * platz / qMax(1, label->width()) + 1); label->width() > platz && stretch >= 75;
+         --stretch) {
         schrift.setStretch(stretch);
         label->setFont(schrift);
         label->adjustSize();

@@ -100,8 +100,6 @@ void FormationStep(benchmark::State &state)
         Form1->Spiel = szene;
         Form1->Timer1Timer();
     }
-    state.counters["share_of_2000ms"] =
-        benchmark::Counter(double(state.iterations()) * 2.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void EnemyFire(benchmark::State &state)
@@ -118,8 +116,6 @@ void EnemyFire(benchmark::State &state)
         Form1->Spiel = szene;
         Form1->Timer3Timer();
     }
-    state.counters["share_of_1000ms"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void HighscoreSave(benchmark::State &state)

@@ -1,0 +1,22 @@
+// The yardstick for the game's start-up: a Qt Widgets program that shows one empty window and ends
+// when it is first exposed, timed the same way as startup_probe (see bench/startup.sh):
+//
+//   build/bench/minimal_window "${EPOCHREALTIME/./}"
+
+#include "ErstesBild.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    Startzeit::setzeStart(argc, argv);
+    Startzeit::marke("main_ms");
+    QApplication app(argc, argv);
+    QWidget fenster;
+    Startzeit::ErstesExpose beobachter([&fenster] { return fenster.windowHandle(); });
+    app.installEventFilter(&beobachter);
+    Startzeit::marke("app_ms");
+    fenster.show();
+    return QApplication::exec();
+}
