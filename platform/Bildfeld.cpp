@@ -10,12 +10,14 @@ Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund)
     m_bild.fill(grund);
     resize(breite, hoehe);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void Bildfeld::setPicture(const QImage &bild)
 {
     m_bild = bild.convertToFormat(QImage::Format_RGB32);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_bild.width() >= width() && m_bild.height() >= height());
     update();
 }
 
