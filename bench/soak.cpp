@@ -8,6 +8,7 @@
 #include "Klang.h"
 #include "Protokoll.h"
 #include "Spaltenzufall.h"
+#include "Testspieler.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -64,46 +65,6 @@ Protokollumfang protokollumfang()
         u.geschaetzt += qsizetype(sizeof(QString)) + (16 + daten + 8 + 15) / 16 * 16;
     }
     return u;
-}
-
-// True when an enemy shot in column x is close enough to reach the cannon soon.
-bool bedroht(const Spielstand &s, int x)
-{
-    for (int k = 1; k <= 10; ++k) {
-        if (s.FeindSchuss[k].X == x && s.FeindSchuss[k].Y > 240 && s.FeindSchuss[k].Y < 378)
-            return true;
-    }
-    return false;
-}
-
-// The x of the nearest column that still has a live enemy on screen.
-int naechstesZiel(const Spielstand &s)
-{
-    int bestes = s.SpielerX;
-    int abstand = 1000;
-    for (int r = 1; r <= 3; ++r) {
-        for (int i = 1; i <= 12; ++i) {
-            const int x = s.gegner(r)[i] + s.FMove * 30;
-            if (s.gegner(r)[i] >= 0 && x >= 0 && x <= 360 && qAbs(x - s.SpielerX) < abstand) {
-                abstand = qAbs(x - s.SpielerX);
-                bestes = x;
-            }
-        }
-    }
-    return bestes;
-}
-
-// One key, or none: away from a shot about to land, else towards the nearest enemy, then fire.
-int spielerTaste(const Spielstand &s)
-{
-    const int ziel = naechstesZiel(s);
-    if (bedroht(s, s.SpielerX))
-        return s.SpielerX < 360 && !bedroht(s, s.SpielerX + 30) ? VK_RIGHT : VK_LEFT;
-    if (ziel > s.SpielerX && !bedroht(s, s.SpielerX + 30))
-        return VK_RIGHT;
-    if (ziel < s.SpielerX && !bedroht(s, s.SpielerX - 30))
-        return VK_LEFT;
-    return ziel == s.SpielerX ? VK_SPACE : 0;
 }
 
 class Dauerlauf
@@ -177,7 +138,7 @@ void Dauerlauf::spielerZug()
             Form1->Taste(wand);
             pruefe("Taste");
         }
-    } else if (const int taste = spielerTaste(Form1->Spiel)) {
+    } else if (const int taste = Testspieler::spielerTaste(Form1->Spiel)) {
         Form1->Taste(taste);
         pruefe("Taste");
     }

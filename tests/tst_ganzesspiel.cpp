@@ -1,4 +1,5 @@
 #include "Spielumgebung.h"
+#include "Testspieler.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,18 +30,10 @@ private slots:
         const int ende = 3 * 60 * 60 * 1000;
 
         for (int zeit = tick; zeit < ende && !s.SpielEnde; zeit += tick) {
-            // The player: every fifth tick one key: away from a shot about to land, else towards the
-            // nearest enemy, then fire.
+            // The player presses one key every fifth tick.
             if ((zeit / tick) % 5 == 0) {
-                const int ziel = naechstesZiel(s);
-                if (bedroht(s, s.SpielerX))
-                    Form1->Taste(s.SpielerX < 360 && !bedroht(s, s.SpielerX + 30) ? VK_RIGHT : VK_LEFT);
-                else if (ziel > s.SpielerX && !bedroht(s, s.SpielerX + 30))
-                    Form1->Taste(VK_RIGHT);
-                else if (ziel < s.SpielerX && !bedroht(s, s.SpielerX - 30))
-                    Form1->Taste(VK_LEFT);
-                else if (ziel == s.SpielerX)
-                    Form1->Taste(VK_SPACE);
+                if (const int taste = Testspieler::spielerTaste(s))
+                    Form1->Taste(taste);
             }
             const int vorher = s.zerstoerteGegner();
             Form1->Timer2Timer();
@@ -71,31 +64,6 @@ private slots:
         qInfo("%d hits, %d steps, %d new waves, score %d", treffer, schritte, wellen, s.Punkte);
     }
 
-private:
-    // True when an enemy shot in column x is close enough to reach the cannon soon.
-    static bool bedroht(const Spielstand &s, int x)
-    {
-        for (int k = 1; k <= 10; ++k)
-            if (s.FeindSchuss[k].X == x && s.FeindSchuss[k].Y > 240 && s.FeindSchuss[k].Y < 378)
-                return true;
-        return false;
-    }
-
-    // The x of the column to shoot at: the nearest one that still has a live enemy on screen.
-    static int naechstesZiel(const Spielstand &s)
-    {
-        int bestes = s.SpielerX;
-        int abstand = 1000;
-        for (int r = 1; r <= 3; ++r)
-            for (int i = 1; i <= 12; ++i) {
-                const int x = s.gegner(r)[i] + s.FMove * 30;
-                if (s.gegner(r)[i] >= 0 && x >= 0 && x <= 360 && qAbs(x - s.SpielerX) < abstand) {
-                    abstand = qAbs(x - s.SpielerX);
-                    bestes = x;
-                }
-            }
-        return bestes;
-    }
 };
 
 QTEST_MAIN(GanzesSpielTest)
