@@ -1,6 +1,4 @@
-#include "Spielumgebung.h"
-
-#include "IniDatei.h"
+#include "Highscoretabelle.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,76 +11,6 @@
 #include <memory>
 
 namespace {
-
-const QString kDatei = QStringLiteral("Highscore.ini");
-const QString kMeldung = QStringLiteral("In ./Highscore.ini kann nicht geschrieben werden");
-
-struct Eintrag
-{
-    QString name;
-    int score = 0;
-    bool operator==(const Eintrag &) const = default;
-};
-
-using Plaetze = QList<Eintrag>;
-
-QByteArray liesDatei()
-{
-    QFile datei(kDatei);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    return datei.readAll();
-}
-
-bool schreibeDatei(const QByteArray &bytes)
-{
-    QFile datei(kDatei);
-    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
-}
-
-QByteArray platzAbschnitt(int k, const Eintrag &e)
-{
-    return "[Platz" + QByteArray::number(k) + "]\r\nName=" + e.name.toLatin1() + "\r\nScore="
-        + QByteArray::number(e.score) + "\r\n";
-}
-
-// The file as the game writes it: places 1 to 11 in order; places not given are empty.
-QByteArray tabelle(Plaetze plaetze)
-{
-    plaetze.resize(11);
-    QByteArray bytes;
-    for (int k = 1; k <= 11; ++k)
-        bytes += platzAbschnitt(k, plaetze[k - 1]);
-    return bytes;
-}
-
-// Places 1 to 11 as another reader of the file sees them.
-Plaetze ausDatei()
-{
-    const IniDatei ini(kDatei);
-    Plaetze plaetze;
-    for (int k = 1; k <= 11; ++k) {
-        const QString platz = QStringLiteral("Platz") + QString::number(k);
-        plaetze.append({ini.readString(platz, QStringLiteral("Name")), ini.readInteger(platz, QStringLiteral("Score"))});
-    }
-    return plaetze;
-}
-
-// Places 1 to 11 as the window holds them after sorting.
-Plaetze imFenster()
-{
-    Plaetze plaetze;
-    for (int k = 1; k <= 11; ++k)
-        plaetze.append({Form3->PlatzName[k], Form3->PlatzScore[k]});
-    return plaetze;
-}
-
-const Plaetze kZehn = {
-    {QStringLiteral("Anna"), 1000}, {QStringLiteral("Bert"), 900}, {QStringLiteral("Cleo"), 800},
-    {QStringLiteral("Dirk"), 700}, {QStringLiteral("Emil"), 600}, {QStringLiteral("Fritz"), 600},
-    {QStringLiteral("Gina"), 400}, {QStringLiteral("Hugo"), 300}, {QStringLiteral("Ines"), 200},
-    {QStringLiteral("Jan"), 100},
-};
 
 // Corners inclusive.
 QRect kasten(int x1, int y1, int x2, int y2)

@@ -1,6 +1,4 @@
-#include "Spielumgebung.h"
-
-#include "IniDatei.h"
+#include "Highscoretabelle.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,90 +16,15 @@
 #include <memory>
 #include <optional>
 
-namespace {
-
-const QString kDatei = QStringLiteral("Highscore.ini");
-const QString kMeldung = QStringLiteral("In ./Highscore.ini kann nicht geschrieben werden");
-
-struct Eintrag
-{
-    QString name;
-    int score = 0;
-    bool operator==(const Eintrag &) const = default;
-};
-
-char *toString(const Eintrag &e)
+// How a failed comparison shows an entry; next to Eintrag, where QTest looks for it.
+static char *toString(const Eintrag &e)
 {
     return QTest::toString(QStringLiteral("%1 (%2 characters): %3").arg(e.name.left(20)).arg(e.name.size()).arg(e.score));
 }
 
-using Plaetze = QList<Eintrag>;
+namespace {
 
 const Eintrag kNeu{QStringLiteral("Neu"), 300};
-
-const Plaetze kZehn = {
-    {QStringLiteral("Anna"), 1000}, {QStringLiteral("Bert"), 900}, {QStringLiteral("Cleo"), 800},
-    {QStringLiteral("Dirk"), 700}, {QStringLiteral("Emil"), 600}, {QStringLiteral("Fritz"), 600},
-    {QStringLiteral("Gina"), 400}, {QStringLiteral("Hugo"), 300}, {QStringLiteral("Ines"), 200},
-    {QStringLiteral("Jan"), 100},
-};
-
-QByteArray liesDatei()
-{
-    QFile datei(kDatei);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    return datei.readAll();
-}
-
-bool schreibeDatei(const QString &pfad, const QByteArray &bytes)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
-}
-
-QByteArray platzAbschnitt(int k, const Eintrag &e)
-{
-    return "[Platz" + QByteArray::number(k) + "]\r\nName=" + e.name.toLatin1() + "\r\nScore="
-        + QByteArray::number(e.score) + "\r\n";
-}
-
-// Places erster to letzter of plaetze (1-based), as the game writes them.
-QByteArray plaetzeVonBis(const Plaetze &plaetze, int erster, int letzter)
-{
-    QByteArray bytes;
-    for (int k = erster; k <= letzter; ++k)
-        bytes += platzAbschnitt(k, plaetze[k - 1]);
-    return bytes;
-}
-
-// The places part of a saved file: places 1 to 11 in order; places not given are empty.
-QByteArray tabelle(Plaetze plaetze)
-{
-    plaetze.resize(11);
-    return plaetzeVonBis(plaetze, 1, 11);
-}
-
-// Places 1 to 11 as another reader of the file sees them.
-Plaetze ausDatei()
-{
-    const IniDatei ini(kDatei);
-    Plaetze plaetze;
-    for (int k = 1; k <= 11; ++k) {
-        const QString platz = QStringLiteral("Platz") + QString::number(k);
-        plaetze.append({ini.readString(platz, QStringLiteral("Name")), ini.readInteger(platz, QStringLiteral("Score"))});
-    }
-    return plaetze;
-}
-
-// Places 1 to 11 as the window holds them after sorting.
-Plaetze imFenster()
-{
-    Plaetze plaetze;
-    for (int k = 1; k <= 11; ++k)
-        plaetze.append({Form3->PlatzName[k], Form3->PlatzScore[k]});
-    return plaetze;
-}
 
 // The table after recording: the new score takes place 11, then all eleven are sorted, a new score
 // below every equal one.
@@ -333,7 +256,7 @@ private slots:
     {
         QFETCH(QByteArray, datei);
         QFETCH(Plaetze, gelesen);
-        QVERIFY(schreibeDatei(kDatei, datei));
+        QVERIFY(schreibeDatei(datei));
         neuePunkte(kNeu);
 
         Form3->OnActivate();
@@ -370,7 +293,7 @@ private slots:
                 datei += wahl < bausteine.size() ? bausteine[wahl] : QByteArray(1, char(zufall.bounded(256)));
             }
             const QByteArray nr = QByteArray::number(saat);
-            QVERIFY2(schreibeDatei(kDatei, datei), nr);
+            QVERIFY2(schreibeDatei(datei), nr);
             neuePunkte(kNeu);
 
             Form3->OnActivate();
@@ -420,10 +343,10 @@ private slots:
         QFETCH(Plaetze, gelesen);
         QFETCH(int, punkte);
         if (!datei.isNull())
-            QVERIFY(schreibeDatei(kDatei, datei));
+            QVERIFY(schreibeDatei(datei));
         if (sperre == Sperre::OrdnerStattDatei) {
             QVERIFY(QDir().mkdir(kDatei));
-            QVERIFY(schreibeDatei(kDatei + QStringLiteral("/Notiz.txt"), "nicht anfassen\n"));
+            QVERIFY(schreibeDatei("nicht anfassen\n", kDatei + QStringLiteral("/Notiz.txt")));
         } else {
             QVERIFY(QFile::setPermissions(m_ordner->path(), kNurLesenUndBetreten));
         }
