@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 TForm5 *Form5 = nullptr;
 
@@ -45,6 +46,17 @@ void TForm5::OnActivate()
 {
     Label3->setText(QString::number(Form1->Spiel.Punkte));
     Label3->adjustSize();
+}
+
+void TForm5::showEvent(QShowEvent *e)
+{
+    // Each time the dialog comes up it starts in the name field with the old name selected: a
+    // player still firing as the game ends types a blank there instead of pressing "Highscore".
+    if (!e->spontaneous()) {
+        NameEdit->setFocus();
+        NameEdit->selectAll();
+    }
+    Formular<QWidget>::showEvent(e);
 }
 
 void TForm5::Button1Click()

@@ -26,6 +26,9 @@ public:
 
     void OnActivate() override;
     void Button1Click();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };
 
 extern TForm5 *Form5;

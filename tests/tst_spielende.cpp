@@ -1,8 +1,10 @@
 #include "Spielumgebung.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +88,51 @@ private slots:
         QVERIFY(!Form5->Button1->isDefault());
         Form5->Button1Click();
         QVERIFY(Form3->isVisible());
+    }
+
+    void theNextGameOverStartsInTheNameFieldAfterHighscoreWasPressed()
+    {
+        Spielumgebung u;
+        Form1->Start1Click();
+        u.spiel().Punkte = 700;
+        Form1->GameOver();
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QTest::keyClicks(Form5->NameEdit, QStringLiteral("Ada"));
+        QCOMPARE(Form5->NameEdit->text(), QStringLiteral("Ada"));
+        QTest::mouseClick(Form5->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(!Form5->isVisible());
+        QCOMPARE(Form5->focusWidget(), Form5->Button1);
+
+        Form1->Start1Click();
+        u.spiel().Punkte = 400;
+        Form1->GameOver();
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QCOMPARE(QApplication::focusWidget(), Form5->NameEdit);
+        QCOMPARE(Form5->NameEdit->selectedText(), QStringLiteral("Ada"));
+
+        // The fire key, still held as the game ended, lands in the name field.
+        QSignalSpy gedrueckt(Form5->Button1, &QPushButton::clicked);
+        QTest::keyClick(Form5->windowHandle(), Qt::Key_Space);
+        QCOMPARE(gedrueckt.count(), 0);
+        QCOMPARE(Form5->NameEdit->text(), QStringLiteral(" "));
+        QCOMPARE(u.spiel().Punkte, 400);
+    }
+
+    void aDialogStillOpenKeepsItsFocus()
+    {
+        Spielumgebung u;
+        Form1->Start1Click();
+        Form1->GameOver();
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QCOMPARE(QApplication::focusWidget(), Form5->NameEdit);
+        QTest::keyClick(Form5->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form5->Button1);
+
+        Form1->Start1Click();
+        Form1->GameOver();
+        QCOMPARE(QApplication::focusWidget(), Form5->Button1);
+        QCOMPARE(Form5->focusWidget(), Form5->Button1);
     }
 
     void startAfterGameOverLeavesTheDialogOpen()
