@@ -36,7 +36,7 @@ TForm3::TForm3(QWidget *parent)
     Label1 = Fenster::weissesLabel(this, QStringLiteral("Platz"), 32, 72);
     Label2 = Fenster::weissesLabel(this, QStringLiteral("Name"), 100, 72);
     Label3 = Fenster::weissesLabel(this, QStringLiteral("Punkte"), 200, 72);
-    Image1 = new Bildfeld(this, 249, 299, Qt::black);
+    Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
 
     zeigeFehler = [this](const QString &meldung) {

@@ -2,9 +2,10 @@
 
 #include <QPainter>
 
-Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund)
+Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund, Resolution aufloesung)
     : QWidget(parent)
     , m_bild(breite, hoehe, QImage::Format_RGB32)
+    , m_aufloesung(aufloesung)
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
     m_bild.fill(grund);
@@ -17,8 +18,22 @@ Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund)
 void Bildfeld::setPicture(const QImage &bild)
 {
     m_bild = bild.convertToFormat(QImage::Format_RGB32);
-    setAttribute(Qt::WA_OpaquePaintEvent, m_bild.width() >= width() && m_bild.height() >= height());
+    const QSizeF groesse = m_bild.deviceIndependentSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, groesse.width() >= width() && groesse.height() >= height());
     update();
+}
+
+Zeichenflaeche &Bildfeld::canvas()
+{
+    if (m_aufloesung == Resolution::WindowPixels)
+        return m_flaeche;
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (m_bild.devicePixelRatio() != verhaeltnis) {
+        const QSizeF groesse = m_bild.deviceIndependentSize() * verhaeltnis;
+        m_bild = m_bild.scaled(qRound(groesse.width()), qRound(groesse.height()));
+        m_bild.setDevicePixelRatio(verhaeltnis);
+    }
+    return m_flaeche;
 }
 
 void Bildfeld::geaendert()
@@ -36,5 +51,5 @@ void Bildfeld::paintEvent(QPaintEvent *)
     QPainter p(this);
     // Nearest-neighbour scaling keeps pixel art sharp at any device pixel ratio.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(QPoint(0, 0), m_bild.size()), m_bild);
+    p.drawImage(QPoint(0, 0), m_bild);
 }

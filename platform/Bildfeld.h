@@ -11,14 +11,21 @@ class Bildfeld : public QWidget
 {
     Q_OBJECT
 public:
+    // How finely the canvas is kept: one pixel per window pixel, or one per device pixel of the screen
+    // (for canvases that carry text, so it is as fine as the labels' text beside them).
+    enum class Resolution { WindowPixels, DevicePixels };
+
     // A box of breite × hoehe whose canvas has the same size, filled with grund.
-    Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund = Qt::white);
+    Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund = Qt::white,
+             Resolution aufloesung = Resolution::WindowPixels);
 
     // Replaces the canvas by a picture (which may be smaller than the box).
     void setPicture(const QImage &bild);
 
+    // The canvas as kept; a canvas in device pixels holds devicePixelRatio() pixels per window pixel.
     QImage &image() { return m_bild; }
-    Zeichenflaeche &canvas() { return m_flaeche; }
+    // Draws in window pixels; a canvas in device pixels first takes on the screen's current ratio.
+    Zeichenflaeche &canvas();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -27,6 +34,7 @@ private:
     void geaendert();
 
     QImage m_bild;
+    Resolution m_aufloesung;
     bool m_neuZuZeichnen = false;
     Zeichenflaeche m_flaeche;
 };

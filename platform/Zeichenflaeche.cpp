@@ -10,16 +10,19 @@
 Zeichenflaeche::Zeichenflaeche(QImage *bild, std::function<void()> geaendert)
     : m_bild(bild), m_geaendert(std::move(geaendert)), m_schrift(Fenster::standardSchrift())
 {
-    // Crisp one-colour glyphs, as on the bitmap canvases the table and score were designed for.
-    m_schrift.setStyleStrategy(QFont::NoAntialias);
 }
 
 namespace {
 
-// Fills a rectangle of the image with one colour, clipped to the image, without a painter: the
-// game clears and paints its playfield every few milliseconds.
+// Fills a rectangle of the image (in window pixels) with one colour, clipped to the image. An image
+// kept in window pixels is filled without a painter: the game clears and paints its playfield every
+// few milliseconds.
 void fuelle(QImage &bild, QRect r, QRgb farbe)
 {
+    if (bild.devicePixelRatio() != 1.0) {
+        QPainter(&bild).fillRect(r, QColor::fromRgb(farbe));
+        return;
+    }
     if (r.contains(bild.rect())) {
         bild.fill(farbe); // Qt's vectorised fill
         return;
@@ -55,6 +58,15 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
         draw(x, y, sprite.convertToFormat(QImage::Format_RGB32));
         return;
     }
+    if (m_bild->devicePixelRatio() != 1.0) {
+        // Every sprite pixel becomes a solid block of device pixels.
+        QPainter p(m_bild);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRect(x, y, sprite.width(), sprite.height()), sprite);
+        p.end();
+        melde();
+        return;
+    }
     // Opaque copy, row by row, of the part of the sprite that lies on the image.
     const QRect ziel = QRect(x, y, sprite.width(), sprite.height()) & m_bild->rect();
     if (ziel.isEmpty())
@@ -79,7 +91,9 @@ void Zeichenflaeche::textOut(int x, int y, const QString &text, int breite)
     p.setClipRect(kasten);
     p.fillRect(kasten, m_pinsel);
     p.setPen(m_schriftfarbe);
-    p.drawText(x, y + fm.ascent(), text);
+    // Laid out as a label lays out its one line, centred in a box of the font's height: on a
+    // high-density screen the baseline then falls on the same device pixel as a label's.
+    p.drawText(QRect(x, y, textbreite, fm.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     p.end();
     melde();
 }

@@ -11,7 +11,8 @@
 class Zeichenflaeche
 {
 public:
-    // Draws into *bild (Format_RGB32, outliving the surface); geaendert (optional) runs after every change.
+    // Draws into *bild (Format_RGB32, outliving the surface) in window pixels, however many device pixels
+    // the image holds for each; geaendert (optional) runs after every change.
     explicit Zeichenflaeche(QImage *bild, std::function<void()> geaendert = {});
 
     void setPenColor(const QColor &farbe) { m_stift = farbe; }
@@ -24,7 +25,8 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     // Copies the sprite with its top-left corner at (x, y), every pixel of it, clipped to the image.
     void draw(int x, int y, const QImage &sprite);
-    // Writes text with its top-left corner at (x, y) in the font colour on a box of the brush colour;
+    // Writes text with its top-left corner at (x, y) in the font colour on a box of the brush colour,
+    // in the windows' label font and smoothed as their labels are;
     // with a breite of 0 or more, nothing is drawn right of x + breite.
     void textOut(int x, int y, const QString &text, int breite = -1);
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLabel>
 #include <QList>
 #include <QString>
 
@@ -88,4 +89,24 @@ inline Plaetze imFenster()
     for (int k = 1; k <= 11; ++k)
         plaetze.append({Form3->PlatzName[k], Form3->PlatzScore[k]});
     return plaetze;
+}
+
+// The first place's name as the table shows it on screen next to a column header showing the same
+// word: the table's text, drawn in the labels' font, must look exactly like a label's.
+struct TextNebenUeberschrift
+{
+    QImage tafel;
+    QImage ueberschrift;
+};
+
+inline TextNebenUeberschrift nameNebenUeberschrift(QLabel *ueberschrift)
+{
+    QFile datei(kDatei);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(tabelle({{ueberschrift->text(), 500}})) < 0)
+        return {};
+    datei.close();
+    Form3->OnActivate();
+    const QRect zelle(QPoint(60, 0), ueberschrift->size());
+    return {Form3->Image1->grab(zelle).toImage().convertToFormat(QImage::Format_RGB32),
+            ueberschrift->grab().toImage().convertToFormat(QImage::Format_RGB32)};
 }

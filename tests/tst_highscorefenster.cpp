@@ -18,11 +18,17 @@ QRect kasten(int x1, int y1, int x2, int y2)
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
+// The table's white text is smoothed onto the black: its strokes are light grey to white.
+bool hell(QRgb farbe)
+{
+    return qGray(farbe) > 128;
+}
+
 bool hatWeiss(const QImage &bild, const QRect &r)
 {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
-            if ((bild.pixel(x, y) & 0xffffffu) == Weiss)
+            if (hell(bild.pixel(x, y)))
                 return true;
         }
     }
@@ -339,8 +345,10 @@ private slots:
         QCOMPARE(bild.size(), QSize(249, 299));
         for (int y = 0; y < bild.height(); ++y) {
             for (int x = 0; x < bild.width(); ++x) {
-                const QRgb farbe = bild.pixel(x, y) & 0xffffffu;
-                QVERIFY2(farbe == Schwarz || farbe == Weiss, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                // White on black, smoothed: every pixel a grey from black to white.
+                const QRgb farbe = bild.pixel(x, y);
+                QVERIFY2(qRed(farbe) == qGreen(farbe) && qGreen(farbe) == qBlue(farbe),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             }
         }
         for (int k = 1; k <= 10; ++k) {
@@ -360,6 +368,20 @@ private slots:
         QVERIFY(hatWeiss(bild, kasten(0, 0, 2, 14)));
         QVERIFY(hatWeiss(bild, kasten(60, 0, 62, 14)));
         QVERIFY(hatWeiss(bild, kasten(160, 0, 162, 14)));
+    }
+
+    void theTableTextLooksLikeTheColumnHeaders()
+    {
+        const auto [tafel, ueberschrift] = nameNebenUeberschrift(Form3->Label3);
+        QVERIFY(!ueberschrift.isNull());
+        QCOMPARE(tafel, ueberschrift);
+        // Smoothed: the strokes fade from white to black over greys.
+        QVERIFY(ueberschrift.pixelColor(0, 0) == Qt::black);
+        bool grau = false;
+        for (int y = 0; y < tafel.height(); ++y)
+            for (int x = 0; x < tafel.width(); ++x)
+                grau = grau || (qGray(tafel.pixel(x, y)) > 40 && qGray(tafel.pixel(x, y)) < 215);
+        QVERIFY(grau);
     }
 
     void eachCellShowsTheTextOfItsOwnPlace()
@@ -395,7 +417,7 @@ private slots:
         int weissImNamen = 0;
         for (int y = 120; y <= 134; ++y) {
             for (int x = 60; x < 156; ++x)
-                weissImNamen += (bild.pixel(x, y) & 0xffffffu) == 0xffffffu;
+                weissImNamen += hell(bild.pixel(x, y));
             for (int x = 156; x < 160; ++x)
                 QCOMPARE(bild.pixel(x, y) & 0xffffffu, 0u);
         }

@@ -1,4 +1,4 @@
-#include "Spielumgebung.h"
+#include "Highscoretabelle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,20 +7,22 @@
 
 namespace {
 
-// Where the picture box's image shows unsmoothed at ratio 2, every image pixel is a 2 x 2 block of
-// its own colour; returns the first pixel that is not, or (-1, -1).
+// Where the picture box's image shows unsmoothed at ratio 2, every pixel of an image kept in window
+// pixels is a 2 x 2 block of its own colour, and an image kept in device pixels shows pixel for
+// pixel; returns the first image pixel that does not, or (-1, -1).
 QPoint ersterUnscharferPunkt(Bildfeld *feld)
 {
     const QImage bild = feld->image();
+    const int block = bild.devicePixelRatio() == 2 ? 1 : 2;
     const QImage gezeigt = feld->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (gezeigt.size() != bild.size() * 2 && gezeigt.size() != feld->size() * 2)
+    if (gezeigt.size() != bild.size() * block && gezeigt.size() != feld->size() * 2)
         return {-2, -2};
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) {
             const QRgb soll = bild.pixel(x, y);
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx)
-                    if (gezeigt.pixel(2 * x + dx, 2 * y + dy) != soll)
+            for (int dy = 0; dy < block; ++dy)
+                for (int dx = 0; dx < block; ++dx)
+                    if (gezeigt.pixel(block * x + dx, block * y + dy) != soll)
                         return {x, y};
         }
     return {-1, -1};
@@ -71,7 +73,17 @@ private slots:
         QCOMPARE(ersterUnscharferPunkt(Form5->Image1), QPoint(-1, -1));
         Form3->zeigeFehler = [](const QString &meldung) { QFAIL(qPrintable(meldung)); };
         Form3->OnActivate();
+        QCOMPARE(Form3->Image1->image().devicePixelRatio(), 2.0);
         QCOMPARE(ersterUnscharferPunkt(Form3->Image1), QPoint(-1, -1));
+    }
+
+    void theTableTextIsAsFineAsTheColumnHeaders()
+    {
+        Spielumgebung u;
+        Form3->zeigeFehler = [](const QString &meldung) { QFAIL(qPrintable(meldung)); };
+        const auto [tafel, ueberschrift] = nameNebenUeberschrift(Form3->Label3);
+        QCOMPARE(ueberschrift.size(), Form3->Label3->size() * 2);
+        QCOMPARE(tafel, ueberschrift);
     }
 
 private:

@@ -81,19 +81,57 @@ private slots:
         f.setBrushColor(Qt::black);
         f.setFontColor(Qt::white);
         f.textOut(2, 2, QStringLiteral("88"));
-        int weiss = 0;
+        int hell = 0;
         int schwarz = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 80; ++x) {
+                // Smoothed white on black gives greys; nothing of the blue beneath shows through.
                 const QRgb p = farbe(bild, x, y);
-                weiss += p == 0xffffff;
+                const bool grau = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+                hell += grau && qGray(p) > 128;
                 schwarz += p == 0x000000;
-                QVERIFY(p == 0xffffff || p == 0x000000 || p == 0x0000ff);
+                QVERIFY(grau || p == 0x0000ff);
             }
-        QVERIFY(weiss > 10);
-        QVERIFY(schwarz > weiss);
+        QVERIFY(hell > 10);
+        QVERIFY(schwarz > hell);
         QCOMPARE(farbe(bild, 1, 1), QRgb(0x0000ff));
         QCOMPARE(farbe(bild, 2, 2), QRgb(0x000000));
+    }
+
+    void onAnImageOfRatioTwoShapesCoverBlocksAndTextIsFiner()
+    {
+        QImage sprite(4, 4, QImage::Format_RGB32);
+        sprite.fill(Qt::red);
+        sprite.setPixel(1, 2, qRgb(0, 255, 0));
+        const auto zeichne = [&](qreal verhaeltnis, bool mitText) {
+            QImage bild(qRound(40 * verhaeltnis), qRound(20 * verhaeltnis), QImage::Format_RGB32);
+            bild.setDevicePixelRatio(verhaeltnis);
+            bild.fill(Qt::blue);
+            Zeichenflaeche f(&bild);
+            f.setPenColor(Qt::white);
+            f.setBrushColor(Qt::black);
+            f.rectangle(2, 3, 10, 8);
+            f.draw(13, 1, sprite);
+            f.setFontColor(Qt::white);
+            if (mitText)
+                f.textOut(20, 2, QStringLiteral("88"));
+            return bild;
+        };
+        const auto verdoppelt = [](const QImage &bild) {
+            QImage gross = bild.scaled(bild.size() * 2);
+            gross.setDevicePixelRatio(2);
+            return gross;
+        };
+        QCOMPARE(zeichne(2, false), verdoppelt(zeichne(1, false)));
+        const QImage fein = zeichne(2, true);
+        // The text is drawn at the finer grid: some 2 x 2 block of it is not of one colour.
+        bool feiner = false;
+        for (int y = 0; y < fein.height(); y += 2)
+            for (int x = 40; x < fein.width(); x += 2)
+                feiner = feiner || fein.pixel(x, y) != fein.pixel(x + 1, y) || fein.pixel(x, y) != fein.pixel(x, y + 1)
+                    || fein.pixel(x, y) != fein.pixel(x + 1, y + 1);
+        QVERIFY(feiner);
+        QCOMPARE(fein.copy(0, 0, 40, 40), verdoppelt(zeichne(1, true)).copy(0, 0, 40, 40));
     }
 };
 
