@@ -35,6 +35,11 @@ void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe)
         // The menu bar sits above the client area, so only the central part gets the fixed size.
         hauptfenster->centralWidget()->setFixedSize(breite, hoehe);
         hauptfenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // The window takes its full size, menu bar included, before it is first shown: resized
+        // between being made and being mapped, it would be placed by its client area instead of
+        // its frame, a title bar too high and a border too far left.
+        hauptfenster->ensurePolished();
+        hauptfenster->layout()->activate();
     } else {
         fenster->setFixedSize(breite, hoehe);
     }

@@ -1,0 +1,112 @@
+// Runs on an X server under a window manager (see mit_fenstermanager.sh): what a player's desktop makes
+// of the windows' places.
+
+#include "Spielumgebung.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ausgabe(const QString &programm, const QStringList &argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+QList<int> zahlen(const QByteArray &text)
+{
+    QList<int> liste;
+    static const QRegularExpression zahl(QStringLiteral("-?\\d+"));
+    for (const auto &m : zahl.globalMatch(QString::fromLatin1(text)))
+        liste.append(m.captured().toInt());
+    return liste;
+}
+
+// Where the window manager has put the window's frame: the client's place on the screen, less the
+// frame's left and top width the window manager announces. (-1, -1) while it announces none.
+QPoint rahmenOrt(QWidget *fenster)
+{
+    const QString id = QString::number(fenster->winId());
+    const QByteArray info = ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    static const QRegularExpression ort(QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)\\s*"
+                                                       "Absolute upper-left Y:\\s*(-?\\d+)"));
+    const auto m = ort.match(QString::fromLatin1(info));
+    const QByteArray rand = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QList<int> r = zahlen(rand.mid(rand.indexOf('=') + 1));
+    if (!m.hasMatch() || !rand.contains('=') || r.size() != 4)
+        return {-1, -1};
+    return {m.captured(1).toInt() - r[0], m.captured(2).toInt() - r[2]};
+}
+
+enum class Fenstername { Form1, Form2, Form3, Form4, Form5 };
+
+// Shows the window the way the game does and returns it.
+QWidget *zeige(Fenstername name)
+{
+    switch (name) {
+    case Fenstername::Form1:
+        return Form1;
+    case Fenstername::Form2:
+        Form2->show();
+        return Form2;
+    case Fenstername::Form3:
+        Form1->Menu2Click();
+        return Form3;
+    case Fenstername::Form4:
+        Form1->Menu1Click();
+        return Form4;
+    case Fenstername::Form5:
+        Form1->Start1Click();
+        Form1->GameOver();
+        return Form5;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class FensterplatzTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY(m_ordner.isValid());
+        QDir::setCurrent(m_ordner.path());
+    }
+
+    void theFrameStandsAtTheDesignedPlace_data()
+    {
+        QTest::addColumn<Fenstername>("fenster");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("main window") << Fenstername::Form1 << QPoint(180, 116);
+        QTest::newRow("options") << Fenstername::Form4 << QPoint(212, 284);
+        QTest::newRow("high scores") << Fenstername::Form3 << QPoint(268, 208);
+        QTest::newRow("game over") << Fenstername::Form5 << QPoint(275, 304);
+        QTest::newRow("log") << Fenstername::Form2 << QPoint(892, 529);
+    }
+
+    void theFrameStandsAtTheDesignedPlace()
+    {
+        QFETCH(Fenstername, fenster);
+        QFETCH(QPoint, ort);
+        Spielumgebung u;
+        QWidget *w = zeige(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(rahmenOrt(w), ort);
+    }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+QTEST_MAIN(FensterplatzTest)
+#include "tst_fensterplatz.moc"
