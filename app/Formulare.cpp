@@ -7,6 +7,9 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
+#include <QApplication>
+#include <QIcon>
+
 namespace {
 QList<QWidget *> erzeugt;
 
@@ -22,6 +25,8 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
 {
     // Form1 loads the sprites; Form4 sets the game settings before any game can start.
     Form1 = merke(new TForm1(klang, zufall));
+    // Every window of the game, and every message box it shows, carries the game's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon-256.png")));
     Form3 = merke(new TForm3);
     Form4 = merke(new TForm4);
     Form2 = merke(new TForm2);

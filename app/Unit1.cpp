@@ -63,7 +63,6 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *parent)
     ladeBilderUndKlaenge();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zyrabon"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/icon-256.png")));
     setFont(Fenster::standardSchrift());
     setFocusPolicy(Qt::StrongFocus);
 

@@ -1,5 +1,5 @@
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): what a player's desktop makes
-// of the windows' places.
+// of the windows' places and icons.
 
 #include "Spielumgebung.h"
 
@@ -42,6 +42,34 @@ QPoint rahmenOrt(QWidget *fenster)
     if (!m.hasMatch() || !rand.contains('=') || r.size() != 4)
         return {-1, -1};
     return {m.captured(1).toInt() - r[0], m.captured(2).toInt() - r[2]};
+}
+
+// The window's icon as the window manager reads it: width, height and the ARGB pixels of each picture.
+QList<quint32> symbol(QWidget *fenster)
+{
+    const QByteArray text = ausgabe(QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), QString::number(fenster->winId()), QStringLiteral("-len"), QStringLiteral("1000000"), QStringLiteral("-f"),
+                                     QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral(" = $0+\n"),
+                                     QStringLiteral("_NET_WM_ICON")});
+    QList<quint32> werte;
+    if (!text.contains('='))
+        return werte;
+    for (const QByteArray &wert : text.mid(text.indexOf('=') + 1).split(','))
+        werte.append(wert.trimmed().toUInt());
+    return werte;
+}
+
+// The game's icon in the same form; the colour of a fully transparent pixel is not kept.
+QList<quint32> spielsymbol()
+{
+    const QImage bild = QImage(QStringLiteral(":/images/icon-256.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                            .convertToFormat(QImage::Format_ARGB32);
+    QList<quint32> werte{quint32(bild.width()), quint32(bild.height())};
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            werte.append(bild.pixel(x, y));
+    return werte;
 }
 
 enum class Fenstername { Form1, Form2, Form3, Form4, Form5 };
@@ -102,6 +130,18 @@ private slots:
         QWidget *w = zeige(fenster);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_COMPARE(rahmenOrt(w), ort);
+    }
+
+    void everyWindowCarriesTheGamesIcon()
+    {
+        Spielumgebung u;
+        for (auto name : {Fenstername::Form1, Fenstername::Form4, Fenstername::Form3, Fenstername::Form5,
+                          Fenstername::Form2})
+            QVERIFY(QTest::qWaitForWindowExposed(zeige(name)));
+        const QList<quint32> soll = spielsymbol();
+        QCOMPARE(soll.size(), 2 + 256 * 256);
+        for (QWidget *w : AlleFormulare())
+            QVERIFY2(symbol(w) == soll, qPrintable(w->objectName()));
     }
 
 private:
