@@ -38,7 +38,6 @@ void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe)
         // The window takes its full size, menu bar included, before it is first shown: resized
         // between being made and being mapped, it would be placed by its client area instead of
         // its frame, a title bar too high and a border too far left.
-        hauptfenster->ensurePolished();
         hauptfenster->layout()->activate();
     } else {
         fenster->setFixedSize(breite, hoehe);
