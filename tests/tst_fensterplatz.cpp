@@ -10,6 +10,7 @@
 
 namespace {
 
+// What the program writes, empty when it fails.
 QByteArray ausgabe(const QString &programm, const QStringList &argumente)
 {
     QProcess p;
@@ -19,6 +20,7 @@ QByteArray ausgabe(const QString &programm, const QStringList &argumente)
     return p.readAllStandardOutput();
 }
 
+// The whole numbers in a text, in order.
 QList<int> zahlen(const QByteArray &text)
 {
     QList<int> liste;
@@ -37,7 +39,8 @@ QPoint rahmenOrt(QWidget *fenster)
     static const QRegularExpression ort(QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)\\s*"
                                                        "Absolute upper-left Y:\\s*(-?\\d+)"));
     const auto m = ort.match(QString::fromLatin1(info));
-    const QByteArray rand = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QByteArray rand =
+        ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QList<int> r = zahlen(rand.mid(rand.indexOf('=') + 1));
     if (!m.hasMatch() || !rand.contains('=') || r.size() != 4)
         return {-1, -1};
@@ -47,10 +50,12 @@ QPoint rahmenOrt(QWidget *fenster)
 // The window's icon as the window manager reads it: width, height and the ARGB pixels of each picture.
 QList<quint32> symbol(QWidget *fenster)
 {
-    const QByteArray text = ausgabe(QStringLiteral("xprop"),
-                                    {QStringLiteral("-id"), QString::number(fenster->winId()), QStringLiteral("-len"), QStringLiteral("1000000"), QStringLiteral("-f"),
-                                     QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral(" = $0+\n"),
-                                     QStringLiteral("_NET_WM_ICON")});
+    // Read whole and written as plain numbers, not drawn as a picture.
+    const QStringList argumente = {QStringLiteral("-id"), QString::number(fenster->winId()),
+                                   QStringLiteral("-len"), QStringLiteral("1000000"),
+                                   QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                                   QStringLiteral(" = $0+\n"), QStringLiteral("_NET_WM_ICON")};
+    const QByteArray text = ausgabe(QStringLiteral("xprop"), argumente);
     QList<quint32> werte;
     if (!text.contains('='))
         return werte;
