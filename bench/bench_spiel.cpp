@@ -7,8 +7,7 @@
 
 #include "Bildfeld.h"
 #include "Formulare.h"
-#include "Klang.h"
-#include "Spaltenzufall.h"
+#include "Testhilfen.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -24,15 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-class Stumm : public Klang
-{
-public:
-    void play(int) override {}
-};
-
-Stumm klang;
-LcgSpaltenzufall zufall;
 
 // A started game whose timers are held, so only the benchmark calls the handlers.
 struct LaufendesSpiel
@@ -79,8 +69,8 @@ void Tick(benchmark::State &state)
 void BareRaster(benchmark::State &state)
 {
     QImage feld(390, 390, QImage::Format_RGB32);
-    const QImage sprite16 = Form1->BildGegner1;
-    const QImage sprite30 = Form1->BildSpieler;
+    const QImage sprite16 = Form1->kern().BildGegner1;
+    const QImage sprite30 = Form1->kern().BildSpieler;
     for (auto _ : state) {
         QPainter p(&feld);
         p.fillRect(feld.rect(), Qt::black);
@@ -159,10 +149,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir ordner;
     QDir::setCurrent(ordner.path());
-    ErzeugeFormulare(klang, zufall);
+    StummerKlang klang;
+    const Programm programm(&klang);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    FreigebenFormulare();
     return 0;
 }

@@ -3,7 +3,7 @@
 // A scripted player for whole games driven through the handlers: it dodges, aims and fires.
 
 #include "Spielstand.h"
-#include "Unit1.h"
+#include "Spielkern.h"
 
 #include <QtGlobal>
 
