@@ -25,8 +25,8 @@ int zerstoert(const Gegnerreihe12 &reihe)
 
 } // namespace
 
-Spielkern::Spielkern(Zeichenflaeche &spielfeld, Klang &klang, Spaltenzufall &zufall, QObject *parent)
-    : QObject(parent)
+Spielkern::Spielkern(Zeichenflaeche &spielfeld, Klang &klang, Spaltenzufall &zufall, QObject *eltern)
+    : QObject(eltern)
     , m_spielfeld(spielfeld)
     , m_klang(klang)
     , m_zufall(zufall)

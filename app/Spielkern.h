@@ -27,7 +27,7 @@ class Spielkern : public QObject
     Q_OBJECT
 public:
     // Draws on spielfeld (390 × 390); spielfeld, klang and zufall must outlive the core.
-    Spielkern(Zeichenflaeche &spielfeld, Klang &klang, Spaltenzufall &zufall, QObject *parent = nullptr);
+    Spielkern(Zeichenflaeche &spielfeld, Klang &klang, Spaltenzufall &zufall, QObject *eltern = nullptr);
 
     // Where the trace lines go; without one they are dropped.
     void setProtokoll(Protokoll *protokoll) { m_protokoll = protokoll; }

@@ -44,8 +44,8 @@ QTimer *spielTimer(QObject *eltern, int intervall)
 
 } // namespace
 
-TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *parent)
-    : Formular<QMainWindow>(parent)
+TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
+    : Formular<QMainWindow>(eltern)
     , m_flaeche(new Rahmenflaeche(this))
     , Image1(new Bildfeld(m_flaeche, 390, 390))
     , m_kern(new Spielkern(Image1->canvas(), klang, zufall, this))

@@ -22,7 +22,7 @@ class TForm1 : public Formular<QMainWindow>
 
 public:
     // klang and zufall must outlive the window.
-    TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *parent = nullptr);
+    TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern = nullptr);
 
     // Where the trace lines go; without one they are dropped.
     void setProtokoll(Protokoll *protokoll) { m_kern->setProtokoll(protokoll); }

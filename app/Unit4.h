@@ -16,7 +16,7 @@ class TForm4 : public Formular<QMainWindow>
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget *parent = nullptr);
+    explicit TForm4(QWidget *eltern = nullptr);
 
     Spieleinstellungen Einstellungen;
 

@@ -2,21 +2,21 @@
 
 #include <QPainter>
 
-Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund)
+Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &background)
     : QWidget(parent)
-    , m_bild(breite, hoehe, QImage::Format_RGB32)
+    , m_bild(width, height, QImage::Format_RGB32)
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
-    m_bild.fill(grund);
-    resize(breite, hoehe);
+    m_bild.fill(background);
+    resize(width, height);
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
-void Bildfeld::setPicture(const QImage &bild)
+void Bildfeld::setPicture(const QImage &picture)
 {
-    m_bild = bild.convertToFormat(QImage::Format_RGB32);
+    m_bild = picture.convertToFormat(QImage::Format_RGB32);
     setAttribute(Qt::WA_OpaquePaintEvent, m_bild.width() >= width() && m_bild.height() >= height());
     update();
 }

@@ -11,11 +11,11 @@ class Bildfeld : public QWidget
 {
     Q_OBJECT
 public:
-    // A box of breite × hoehe whose canvas has the same size, filled with grund.
-    Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund = Qt::white);
+    // A box of width × height whose canvas has the same size, filled with background.
+    Bildfeld(QWidget *parent, int width, int height, const QColor &background = Qt::white);
 
     // Replaces the canvas by a picture (which may be smaller than the box).
-    void setPicture(const QImage &bild);
+    void setPicture(const QImage &picture);
 
     QImage &image() { return m_bild; }
     Zeichenflaeche &canvas() { return m_flaeche; }
