@@ -40,8 +40,7 @@ struct LaufendesSpiel
 Spielstand volleSzene()
 {
     Spielstand s = Form1->Spiel;
-    for (int i = 1; i <= 12; ++i)
-        s.Gegner1[i] = s.Gegner2[i] = s.Gegner3[i] = (i - 1) * 30;
+    stelleFormationAuf(s, {"############", "############", "############"});
     s.FMove = 0;
     s.Gegnerreihe = 3;
     s.ReiheY = 90;
@@ -50,8 +49,8 @@ Spielstand volleSzene()
     s.SchussX = 330;
     s.SchussY = 301;
     s.SpielEnde = false;
-    for (int k = 1; k <= 10; ++k)
-        s.FeindSchuss[k] = {(k - 1) * 30 + 30, 150 + 10 * k};
+    for (int k = 1; k <= Schussplaetze; ++k)
+        s.FeindSchuss[k] = {k * Raster, 150 + 10 * k};
     return s;
 }
 
@@ -97,11 +96,10 @@ void EnemyFire(benchmark::State &state)
     const LaufendesSpiel spiel;
     Spielstand szene = volleSzene();
     // 33 destroyed and the highest frequency: fifteen attempts, the most a second ever makes.
-    for (int n = 0; n < 33; ++n)
-        szene.gegner(1 + n / 12)[1 + n % 12] = Zerstoert;
+    stelleFormationAuf(szene, {"............", "............", ".........###"});
     szene.FeuerRate = 3;
-    for (int k = 1; k <= 10; ++k)
-        szene.FeindSchuss[k] = {-1, -1};
+    for (FeindSchussSlot &schuss : szene.FeindSchuss)
+        schuss = {-1, -1};
     for (auto _ : state) {
         Form1->Spiel = szene;
         Form1->Timer3Timer();

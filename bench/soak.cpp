@@ -115,7 +115,7 @@ void Dauerlauf::pruefe(const char *handler)
     if (s.SchussAktiv != 0 && s.SchussAktiv != 1)
         verletzt(handler, QStringLiteral("player shots %1").arg(s.SchussAktiv));
     // Ten slots hold at most ten enemy shots; each one in use must fall in a column of the field.
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= Schussplaetze; ++k) {
         const FeindSchussSlot &f = s.FeindSchuss[k];
         if (f.X >= 0 && (f.X > 360 || f.X % 30 != 0 || f.Y < 0))
             verletzt(handler, QStringLiteral("enemy shot %1 at %2,%3").arg(k).arg(f.X).arg(f.Y));
