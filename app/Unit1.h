@@ -17,7 +17,8 @@ class Spaltenzufall;
 class TForm1 : public Formular<QMainWindow>
 {
     Q_OBJECT
-    // Declared first: the playfield and the core are made in this order, the core drawing on the playfield.
+    // m_flaeche, Image1, m_kern and Spiel are made in this order: the window's surface, the playfield on
+    // it, the core that draws on the playfield, and the core's state.
     class Rahmenflaeche *m_flaeche;
 
 public:
@@ -46,7 +47,7 @@ private:
     Spielkern *m_kern;
 
 public:
-    Spielstand &Spiel; // the core's game state
+    Spielstand &Spiel;
 
     void Start1Click();
     void Menu1Click();
