@@ -1,5 +1,6 @@
 #include "Formulare.h"
 
+#include "Fenster.h"
 #include "Protokoll.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -32,6 +33,10 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
     Form2 = merke(new TForm2);
     Form5 = merke(new TForm5);
     Form1->setProtokoll(&Form2->protokoll());
+    Form1->setEinstellungen(&Form4->Einstellungen);
+    QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::zeige(Form4); });
+    QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::zeige(Form3); });
+    QObject::connect(Form1, &TForm1::spielVorbei, Form5, [] { Fenster::zeige(Form5); });
     Form1->show();
 }
 
@@ -49,4 +54,21 @@ void FreigebenFormulare()
     Form4 = nullptr;
     Form3 = nullptr;
     Form1 = nullptr;
+}
+
+Programm::Programm(Klang *klang, Spaltenzufall *zufall)
+{
+    QApplication::setApplicationName(QStringLiteral("Zyrabon"));
+    // The main window ends the program itself, whatever other window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!klang) {
+        m_ausgabe = std::make_unique<QtKlang>();
+        klang = m_ausgabe.get();
+    }
+    ErzeugeFormulare(*klang, zufall ? *zufall : m_zufall);
+}
+
+Programm::~Programm()
+{
+    FreigebenFormulare();
 }

@@ -2,11 +2,19 @@
 
 #include "Tabelle.h"
 
+// The grid the game works on: a column's width and a row's height in pixels.
+inline constexpr int Raster = 30;
+// Columns of the formation, and enemies in each of its three rows.
+inline constexpr int Spalten = 12;
+inline constexpr int Reihen = 3;
+// Enemy shots that can be in flight at once.
+inline constexpr int Schussplaetze = 10;
+
 // Marks an enemy that has been shot; every liveness test asks for a value of 0 or more.
 inline constexpr int Zerstoert = -2000000000;
 
 // One row of the formation: a column's base x while its enemy lives, Zerstoert once hit.
-using Gegnerreihe12 = Tabelle<int, 12>;
+using Gegnerreihe12 = Tabelle<int, Spalten>;
 
 // An enemy shot slot; in use while X is 0 or more, -1 marks it free.
 struct FeindSchussSlot
@@ -31,7 +39,7 @@ struct Spielstand
     int Richtung = 0;     // -1 after the right-moving branch ran, +1 after the left-moving one
     int RandErreicht = 0; // 1 while an edge correction waits to be consumed
     int Punkte = 0;       // the score; may be negative
-    Tabelle<FeindSchussSlot, 10> FeindSchuss;
+    Tabelle<FeindSchussSlot, Schussplaetze> FeindSchuss;
     int FeindSchussTempo = 0; // pixels an enemy shot falls per tick
     int FeuerRate = 0;        // enemy fire frequency 1..3
     bool SpielEnde = false;   // true once the cannon has been hit
@@ -46,9 +54,9 @@ struct Spielstand
     int zerstoerteGegner() const
     {
         int anzahl = 0;
-        for (int r = 1; r <= 3; ++r)
-            for (int i = 1; i <= 12; ++i)
-                anzahl += gegner(r)[i] < 0 ? 1 : 0;
+        for (int r = 1; r <= Reihen; ++r)
+            for (int x : gegner(r))
+                anzahl += x < 0 ? 1 : 0;
         return anzahl;
     }
 };

@@ -11,4 +11,10 @@ struct Tabelle
     T &operator[](int i) { return werte[i - 1]; }
     const T &operator[](int i) const { return werte[i - 1]; }
     static constexpr int size() { return N; }
+
+    // Entries 1 to N in order, so a loop can read over the table.
+    auto begin() { return werte.begin(); }
+    auto end() { return werte.end(); }
+    auto begin() const { return werte.begin(); }
+    auto end() const { return werte.end(); }
 };

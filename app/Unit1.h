@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Bildliste.h"
 #include "Formular.h"
-#include "Spielstand.h"
+#include "Spielkern.h"
 
-#include <QImage>
 #include <QMainWindow>
 
 class Bildfeld;
@@ -14,31 +12,28 @@ class QAction;
 class QLabel;
 class QTimer;
 class Spaltenzufall;
-class Zeichenflaeche;
 
-// Key codes the cannon answers to.
-enum Tastencode : int {
-    VK_SPACE = 32,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-};
-
-// The main window: title banner, playfield, score and the menu; it runs the game.
+// The main window: title banner, playfield, score and the menu; its timers and keys drive the game core.
 class TForm1 : public Formular<QMainWindow>
 {
     Q_OBJECT
+    // m_flaeche, Image1, m_kern and Spiel are made in this order: the window's surface, the playfield on
+    // it, the core that draws on the playfield, and the core's state.
+    class Rahmenflaeche *m_flaeche;
+
 public:
     // klang and zufall must outlive the window.
-    TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *parent = nullptr);
+    TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern = nullptr);
 
     // Where the trace lines go; without one they are dropped.
-    void setProtokoll(Protokoll *protokoll) { m_protokoll = protokoll; }
+    void setProtokoll(Protokoll *protokoll) { m_kern->setProtokoll(protokoll); }
+    // The settings "Start" takes over; they must be set before the first "Start" and outlive the window.
+    void setEinstellungen(const Spieleinstellungen *einstellungen) { m_einstellungen = einstellungen; }
 
-    Spielstand Spiel;
+    Spielkern &kern() { return *m_kern; }
 
-    Bildfeld *Image2;      // title banner
     Bildfeld *Image1;      // the playfield
+    Bildfeld *Image2;      // title banner
     QLabel *PunkteLabel;
     QAction *Start1;
     QAction *Menu1;
@@ -47,57 +42,51 @@ public:
     QTimer *Timer1;        // formation step
     QTimer *Timer2;        // animation tick
     QTimer *Timer3;        // enemy fire
-    Bildliste ImageList1;
-    Bildliste Gegnerlist;
-    Bildliste ImageList2;
 
-    QImage BildSpieler;
-    QImage BildGegner1;
-    QImage BildGegner2;
-    QImage BildGegner3;
-    QImage BildSchuss;
-    QImage BildFeindSchuss;
-    QImage BildGameOver;
+private:
+    Spielkern *m_kern;
+
+public:
+    Spielstand &Spiel;
 
     void Start1Click();
     void Menu1Click();
     void Menu2Click();
     void Spielbeenden1Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    void Timer1Timer() { m_kern->Formationsschritt(); }
+    void Timer2Timer() { m_kern->Tick(); }
+    void Timer3Timer() { m_kern->Feindfeuer(); }
     // One key press (or auto-repeat) with its key code.
-    void Taste(int Key);
+    void Taste(int Key) { m_kern->Taste(Key); }
 
-    void Fire();
-    void Respring();
-    void GameOver();
-    void GameOverWin();
-    void GegnerSchuss();
-    // Draws every live enemy at the formation's current place, without clearing first.
-    void FormationZeichnen();
+    void Fire() { m_kern->Fire(); }
+    void Respring() { m_kern->Respring(); }
+    void GameOver() { m_kern->GameOver(); }
+    void GameOverWin() { m_kern->GameOverWin(); }
+    void GegnerSchuss() { m_kern->GegnerSchuss(); }
 
     // True once "Start" has drawn the white frame around the playfield on the window itself.
     bool rahmenSichtbar() const;
+
+signals:
+    // "Optionen" was chosen: the options window is to be shown.
+    void optionenGewaehlt();
+    // "Highscore" was chosen: the high-score window is to be shown.
+    void highscoreGewaehlt();
+    // The game has ended: the game-over dialog is to be shown.
+    void spielVorbei();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void OnCreate();
-    void setzeFormation();
-    // The end of either movement branch: the new top line, the redraw, the drop after an edge.
-    void zeichneSchrittUndSenke();
-    void zeigePunkte();
-    void protokolliere(const QString &zeile);
+    void starteTimer(int bewegungMs, int tickMs);
+    void zeigePunkte(int punkte);
+    void beendeSpiel();
     void stoppeTimer();
-    Zeichenflaeche &Spielfeld();
 
-    Klang &m_klang;
-    Spaltenzufall &m_zufall;
-    Protokoll *m_protokoll = nullptr;
-    class Rahmenflaeche *m_flaeche;
+    const Spieleinstellungen *m_einstellungen = nullptr;
 };
 
 extern TForm1 *Form1;

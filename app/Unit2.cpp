@@ -23,8 +23,8 @@ public:
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
-    : Formular<QWidget>(parent, Qt::Window)
+TForm2::TForm2(QWidget *eltern)
+    : Formular<QWidget>(eltern, Qt::Window)
     , m_zeilen(new Protokollliste(this))
 {
     setObjectName(QStringLiteral("Form2"));

@@ -12,7 +12,7 @@ class TForm2 : public Formular<QWidget>
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TForm2(QWidget *eltern = nullptr);
 
     QListView *ListBox1;
     // The lines of ListBox1; the game writes to it.

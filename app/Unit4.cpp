@@ -82,8 +82,8 @@ QRadioButton *voreinstellung(QWidget *eltern, const QString &text, int x, int br
 
 } // namespace
 
-TForm4::TForm4(QWidget *parent)
-    : Formular<QMainWindow>(parent)
+TForm4::TForm4(QWidget *eltern)
+    : Formular<QMainWindow>(eltern)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Optionen"));

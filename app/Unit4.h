@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Formular.h"
+#include "Spieleinstellungen.h"
 
 #include <QMainWindow>
 
@@ -10,22 +11,12 @@ class QLabel;
 class QRadioButton;
 class QTimer;
 
-// The game settings: chosen in the options window, taken over by the next "Start".
-struct Spieleinstellungen
-{
-    int OptBewegung = 0;         // formation-step interval in ms
-    int OptFeindSchussTempo = 0; // pixels an enemy shot falls per tick
-    int OptSchussTempo = 0;      // animation tick interval in ms
-    int OptFeuerRate = 0;        // enemy fire frequency 1..3
-    double OptMultiplikator = 0; // shown only, never applied to the score
-};
-
 // The options window: three presets, four selection boxes and the displayed score multiplier.
 class TForm4 : public Formular<QMainWindow>
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget *parent = nullptr);
+    explicit TForm4(QWidget *eltern = nullptr);
 
     Spieleinstellungen Einstellungen;
 

@@ -7,8 +7,7 @@
 
 #include "Bildfeld.h"
 #include "Formulare.h"
-#include "Klang.h"
-#include "Spaltenzufall.h"
+#include "Testhilfen.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -24,15 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-class Stumm : public Klang
-{
-public:
-    void play(int) override {}
-};
-
-Stumm klang;
-LcgSpaltenzufall zufall;
 
 // A started game whose timers are held, so only the benchmark calls the handlers.
 struct LaufendesSpiel
@@ -50,8 +40,7 @@ struct LaufendesSpiel
 Spielstand volleSzene()
 {
     Spielstand s = Form1->Spiel;
-    for (int i = 1; i <= 12; ++i)
-        s.Gegner1[i] = s.Gegner2[i] = s.Gegner3[i] = (i - 1) * 30;
+    stelleFormationAuf(s, {"############", "############", "############"});
     s.FMove = 0;
     s.Gegnerreihe = 3;
     s.ReiheY = 90;
@@ -60,8 +49,8 @@ Spielstand volleSzene()
     s.SchussX = 330;
     s.SchussY = 301;
     s.SpielEnde = false;
-    for (int k = 1; k <= 10; ++k)
-        s.FeindSchuss[k] = {(k - 1) * 30 + 30, 150 + 10 * k};
+    for (int k = 1; k <= Schussplaetze; ++k)
+        s.FeindSchuss[k] = {k * Raster, 150 + 10 * k};
     return s;
 }
 
@@ -79,8 +68,8 @@ void Tick(benchmark::State &state)
 void BareRaster(benchmark::State &state)
 {
     QImage feld(390, 390, QImage::Format_RGB32);
-    const QImage sprite16 = Form1->BildGegner1;
-    const QImage sprite30 = Form1->BildSpieler;
+    const QImage sprite16 = Form1->kern().BildGegner1;
+    const QImage sprite30 = Form1->kern().BildSpieler;
     for (auto _ : state) {
         QPainter p(&feld);
         p.fillRect(feld.rect(), Qt::black);
@@ -107,11 +96,10 @@ void EnemyFire(benchmark::State &state)
     const LaufendesSpiel spiel;
     Spielstand szene = volleSzene();
     // 33 destroyed and the highest frequency: fifteen attempts, the most a second ever makes.
-    for (int n = 0; n < 33; ++n)
-        szene.gegner(1 + n / 12)[1 + n % 12] = Zerstoert;
+    stelleFormationAuf(szene, {"............", "............", ".........###"});
     szene.FeuerRate = 3;
-    for (int k = 1; k <= 10; ++k)
-        szene.FeindSchuss[k] = {-1, -1};
+    for (FeindSchussSlot &schuss : szene.FeindSchuss)
+        schuss = {-1, -1};
     for (auto _ : state) {
         Form1->Spiel = szene;
         Form1->Timer3Timer();
@@ -159,10 +147,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir ordner;
     QDir::setCurrent(ordner.path());
-    ErzeugeFormulare(klang, zufall);
+    StummerKlang klang;
+    const Programm programm(&klang);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    FreigebenFormulare();
     return 0;
 }

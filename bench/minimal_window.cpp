@@ -3,7 +3,7 @@
 //
 //   build/bench/minimal_window "${EPOCHREALTIME/./}"
 
-#include "ErstesBild.h"
+#include "Startzeit.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -4,8 +4,6 @@
 //   DISPLAY=:96 QT_QPA_PLATFORM=xcb build/bench/play_driver [seconds, default: until killed]
 
 #include "Formulare.h"
-#include "Klang.h"
-#include "Spaltenzufall.h"
 #include "Unit1.h"
 #include "Unit4.h"
 
@@ -17,11 +15,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zyrabon"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QtKlang klang;
-    LcgSpaltenzufall zufall;
-    ErzeugeFormulare(klang, zufall);
+    const Programm programm;
 
     Form4->RadioButton3Click();
     // After the game's own tick handler: a lost game is followed by the next at once.
@@ -45,7 +39,5 @@ int main(int argc, char *argv[])
     if (argc > 1)
         QTimer::singleShot(std::atoi(argv[1]) * 1000, &app, &QCoreApplication::quit);
     Form1->Start1Click();
-    const int ergebnis = QApplication::exec();
-    FreigebenFormulare();
-    return ergebnis;
+    return QApplication::exec();
 }

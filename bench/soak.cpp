@@ -5,9 +5,8 @@
 
 #include "Bildfeld.h"
 #include "Formulare.h"
-#include "Klang.h"
 #include "Protokoll.h"
-#include "Spaltenzufall.h"
+#include "Testhilfen.h"
 #include "Testspieler.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -27,12 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-class Stumm : public Klang
-{
-public:
-    void play(int) override {}
-};
 
 // VmRSS of this process in kB.
 long vmRss()
@@ -122,7 +115,7 @@ void Dauerlauf::pruefe(const char *handler)
     if (s.SchussAktiv != 0 && s.SchussAktiv != 1)
         verletzt(handler, QStringLiteral("player shots %1").arg(s.SchussAktiv));
     // Ten slots hold at most ten enemy shots; each one in use must fall in a column of the field.
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= Schussplaetze; ++k) {
         const FeindSchussSlot &f = s.FeindSchuss[k];
         if (f.X >= 0 && (f.X > 360 || f.X % 30 != 0 || f.Y < 0))
             verletzt(handler, QStringLiteral("enemy shot %1 at %2,%3").arg(k).arg(f.X).arg(f.Y));
@@ -313,9 +306,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "soak: no temporary folder\n");
         return 2;
     }
-    Stumm klang;
-    LcgSpaltenzufall zufall;
-    ErzeugeFormulare(klang, zufall);
+    StummerKlang klang;
+    const Programm programm(&klang);
 
     Dauerlauf lauf(qint64(stunden * 3600.0 * 1000.0));
     QElapsedTimer wand;
@@ -325,7 +317,6 @@ int main(int argc, char **argv)
     lauf.bericht(stunden, wandSekunden);
     const bool bestanden = lauf.bestanden();
 
-    FreigebenFormulare();
     QDir::setCurrent(QDir::tempPath());
     return bestanden ? 0 : 1;
 }

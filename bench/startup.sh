@@ -19,7 +19,7 @@ ARBEIT=$(mktemp -d)
 trap 'raeume_anzeige_auf; rm -rf "$ARBEIT"' EXIT
 
 # One launch of program $2 on platform $1; appends
-# "expose exit rss main QApplication sound windows" (ms, ms, kB, ms...) to its file.
+# "expose exit rss main QApplication windows" (ms, ms, kB, ms...) to its file.
 starte() {
   local plattform=$1 programm=$2 anzeige=""
   [ "$plattform" = xcb ] && anzeige=$ANZEIGE
@@ -29,7 +29,7 @@ starte() {
   local t1=$EPOCHREALTIME
   wert() { grep -oP "^$1=\K.*" "$ARBEIT/aus" || echo nan; }
   echo "$(wert expose_ms) $(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }') \
-$(tail -n1 "$ARBEIT/rss") $(wert main_ms) $(wert app_ms) $(wert klang_ms) $(wert formulare_ms)" >>"$ARBEIT/$plattform-$programm"
+$(tail -n1 "$ARBEIT/rss") $(wert main_ms) $(wert app_ms) $(wert formulare_ms)" >>"$ARBEIT/$plattform-$programm"
 }
 
 # Median of column $2 of file $1.
@@ -51,8 +51,8 @@ messe() {
   printf '  %-8s to expose %8.1f ms   to exit %8.1f ms   peak RSS %7.1f MB\n' \
     minimal "$(median "$m" 1)" "$(median "$m" 2)" "$(awk -v k="$(median "$m" 3)" 'BEGIN { print k / 1024 }')" \
     game "$(median "$s" 1)" "$(median "$s" 2)" "$(awk -v k="$(median "$s" 3)" 'BEGIN { print k / 1024 }')"
-  printf '  steps after launch: minimal main() %.1f, QApplication %.1f ms; game main() %.1f, QApplication %.1f, sound %.1f, windows %.1f ms\n' \
-    "$(median "$m" 4)" "$(median "$m" 5)" "$(median "$s" 4)" "$(median "$s" 5)" "$(median "$s" 6)" "$(median "$s" 7)"
+  printf '  steps after launch: minimal main() %.1f, QApplication %.1f ms; game main() %.1f, QApplication %.1f, sound and windows %.1f ms\n' \
+    "$(median "$m" 4)" "$(median "$m" 5)" "$(median "$s" 4)" "$(median "$s" 5)" "$(median "$s" 6)"
   awk -v se="$(median "$s" 1)" -v me="$(median "$m" 1)" -v sx="$(median "$s" 2)" -v mx="$(median "$m" 2)" \
     -v sr="$(median "$s" 3)" -v mr="$(median "$m" 3)" 'BEGIN {
       printf "  game / minimal (goal <= 1.5): to expose %.2f, to exit %.2f, peak RSS %.2f\n", se / me, sx / mx, sr / mr }'

@@ -11,8 +11,7 @@
 // Goals: mean interval within 1 % of nominal, p99 lateness ≤ 2 ms, no early tick.
 
 #include "Formulare.h"
-#include "Klang.h"
-#include "Spaltenzufall.h"
+#include "Testhilfen.h"
 #include "Unit1.h"
 #include "Unit4.h"
 
@@ -31,12 +30,6 @@
 #include <vector>
 
 namespace {
-
-class Stumm : public Klang
-{
-public:
-    void play(int) override {}
-};
 
 // One game: the moment its timers were started and the time of each tick after that, in ns.
 struct Lauf
@@ -185,9 +178,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir ordner;
     QDir::setCurrent(ordner.path());
-    Stumm klang;
-    LcgSpaltenzufall zufall;
-    ErzeugeFormulare(klang, zufall);
+    StummerKlang klang;
+    const Programm programm(&klang);
     QElapsedTimer uhr;
     uhr.start();
 
@@ -220,6 +212,5 @@ int main(int argc, char **argv)
                     vorIdeal);
         std::fflush(stdout);
     }
-    FreigebenFormulare();
     return 0;
 }

@@ -2,22 +2,22 @@
 
 #include <QPainter>
 
-Bildfeld::Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund, Resolution aufloesung)
+Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &background, Resolution resolution)
     : QWidget(parent)
-    , m_bild(breite, hoehe, QImage::Format_RGB32)
-    , m_aufloesung(aufloesung)
+    , m_bild(width, height, QImage::Format_RGB32)
+    , m_aufloesung(resolution)
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
-    m_bild.fill(grund);
-    resize(breite, hoehe);
+    m_bild.fill(background);
+    resize(width, height);
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
-void Bildfeld::setPicture(const QImage &bild)
+void Bildfeld::setPicture(const QImage &picture)
 {
-    m_bild = bild.convertToFormat(QImage::Format_RGB32);
+    m_bild = picture.convertToFormat(QImage::Format_RGB32);
     const QSizeF groesse = m_bild.deviceIndependentSize();
     setAttribute(Qt::WA_OpaquePaintEvent, groesse.width() >= width() && groesse.height() >= height());
     update();

@@ -15,12 +15,12 @@ public:
     // (for canvases that carry text, so it is as fine as the labels' text beside them).
     enum class Resolution { WindowPixels, DevicePixels };
 
-    // A box of breite × hoehe whose canvas has the same size, filled with grund.
-    Bildfeld(QWidget *parent, int breite, int hoehe, const QColor &grund = Qt::white,
-             Resolution aufloesung = Resolution::WindowPixels);
+    // A box of width × height whose canvas has the same size, filled with background.
+    Bildfeld(QWidget *parent, int width, int height, const QColor &background = Qt::white,
+             Resolution resolution = Resolution::WindowPixels);
 
     // Replaces the canvas by a picture (which may be smaller than the box).
-    void setPicture(const QImage &bild);
+    void setPicture(const QImage &picture);
 
     // The canvas as kept; a canvas in device pixels holds devicePixelRatio() pixels per window pixel.
     QImage &image() { return m_bild; }

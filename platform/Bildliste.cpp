@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-Bildliste::Bildliste(const QImage &blatt, QSize groesse)
-    : m_blatt(blatt.convertToFormat(QImage::Format_ARGB32))
-    , m_groesse(groesse)
-    , m_anzahl(groesse.width() > 0 && blatt.height() >= groesse.height() ? blatt.width() / groesse.width() : 0)
+Bildliste::Bildliste(const QImage &sheet, QSize imageSize)
+    : m_blatt(sheet.convertToFormat(QImage::Format_ARGB32))
+    , m_groesse(imageSize)
+    , m_anzahl(imageSize.width() > 0 && sheet.height() >= imageSize.height() ? sheet.width() / imageSize.width() : 0)
 {
 }
 

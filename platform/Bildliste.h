@@ -8,8 +8,8 @@ class Bildliste
 {
 public:
     Bildliste() = default;
-    // Cuts the sheet into images of groesse from left to right; a remainder narrower than one image is dropped.
-    Bildliste(const QImage &blatt, QSize groesse);
+    // Cuts the sheet into images of imageSize from left to right; a remainder narrower than one image is dropped.
+    Bildliste(const QImage &sheet, QSize imageSize);
 
     QSize size() const { return m_groesse; }
     int count() const { return m_anzahl; }

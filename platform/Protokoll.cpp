@@ -1,10 +1,10 @@
 #include "Protokoll.h"
 
-void Protokollliste::write(const QString &zeile)
+void Protokollliste::write(const QString &line)
 {
-    const int zeile_nr = int(m_zeilen.size());
-    beginInsertRows({}, zeile_nr, zeile_nr);
-    m_zeilen.append(zeile);
+    const int nummer = int(m_zeilen.size());
+    beginInsertRows({}, nummer, nummer);
+    m_zeilen.append(line);
     endInsertRows();
 }
 

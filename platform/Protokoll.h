@@ -10,7 +10,7 @@ class Protokoll
 public:
     virtual ~Protokoll() = default;
     // Appends one line at the end of the log.
-    virtual void write(const QString &zeile) = 0;
+    virtual void write(const QString &line) = 0;
 };
 
 // The log as a list model: appending is amortised constant time and a hidden view costs nothing,
@@ -21,7 +21,7 @@ class Protokollliste : public QAbstractListModel, public Protokoll
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void write(const QString &zeile) override;
+    void write(const QString &line) override;
     const QStringList &lines() const { return m_zeilen; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

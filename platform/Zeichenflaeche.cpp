@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-Zeichenflaeche::Zeichenflaeche(QImage *bild, std::function<void()> geaendert)
-    : m_bild(bild), m_geaendert(std::move(geaendert)), m_schrift(Fenster::standardSchrift())
+Zeichenflaeche::Zeichenflaeche(QImage *image, std::function<void()> changed)
+    : m_bild(image), m_geaendert(std::move(changed)), m_schrift(Fenster::standardSchrift())
 {
 }
 
@@ -81,13 +81,13 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
     melde();
 }
 
-void Zeichenflaeche::textOut(int x, int y, const QString &text, int breite)
+void Zeichenflaeche::textOut(int x, int y, const QString &text, int maxWidth)
 {
     QPainter p(m_bild);
     p.setFont(m_schrift);
     const QFontMetrics fm(m_schrift);
     const int textbreite = fm.horizontalAdvance(text);
-    const QRect kasten(x, y, breite >= 0 ? qMin(breite, textbreite) : textbreite, fm.height());
+    const QRect kasten(x, y, maxWidth >= 0 ? qMin(maxWidth, textbreite) : textbreite, fm.height());
     p.setClipRect(kasten);
     p.fillRect(kasten, m_pinsel);
     p.setPen(m_schriftfarbe);

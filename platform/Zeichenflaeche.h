@@ -11,13 +11,13 @@
 class Zeichenflaeche
 {
 public:
-    // Draws into *bild (Format_RGB32, outliving the surface) in window pixels, however many device pixels
-    // the image holds for each; geaendert (optional) runs after every change.
-    explicit Zeichenflaeche(QImage *bild, std::function<void()> geaendert = {});
+    // Draws into *image (Format_RGB32, outliving the surface) in window pixels, however many device
+    // pixels the image holds for each; changed (optional) runs after every change.
+    explicit Zeichenflaeche(QImage *image, std::function<void()> changed = {});
 
-    void setPenColor(const QColor &farbe) { m_stift = farbe; }
-    void setBrushColor(const QColor &farbe) { m_pinsel = farbe; }
-    void setFontColor(const QColor &farbe) { m_schriftfarbe = farbe; }
+    void setPenColor(const QColor &color) { m_stift = color; }
+    void setBrushColor(const QColor &color) { m_pinsel = color; }
+    void setFontColor(const QColor &color) { m_schriftfarbe = color; }
     QColor penColor() const { return m_stift; }
     QColor brushColor() const { return m_pinsel; }
 
@@ -27,8 +27,8 @@ public:
     void draw(int x, int y, const QImage &sprite);
     // Writes text with its top-left corner at (x, y) in the font colour on a box of the brush colour,
     // in the windows' label font and smoothed as their labels are;
-    // with a breite of 0 or more, nothing is drawn right of x + breite.
-    void textOut(int x, int y, const QString &text, int breite = -1);
+    // with a maxWidth of 0 or more, nothing is drawn right of x + maxWidth.
+    void textOut(int x, int y, const QString &text, int maxWidth = -1);
 
     const QFont &font() const { return m_schrift; }
     QImage &image() { return *m_bild; }

@@ -3,7 +3,7 @@
 // A scripted player for whole games driven through the handlers: it dodges, aims and fires.
 
 #include "Spielstand.h"
-#include "Unit1.h"
+#include "Spielkern.h"
 
 #include <QtGlobal>
 
@@ -12,8 +12,8 @@ namespace Testspieler {
 // True when an enemy shot in column x is close enough to reach the cannon soon.
 inline bool bedroht(const Spielstand &s, int x)
 {
-    for (int k = 1; k <= 10; ++k) {
-        if (s.FeindSchuss[k].X == x && s.FeindSchuss[k].Y > 240 && s.FeindSchuss[k].Y < 378)
+    for (const FeindSchussSlot &schuss : s.FeindSchuss) {
+        if (schuss.X == x && schuss.Y > 240 && schuss.Y < 378)
             return true;
     }
     return false;
@@ -24,10 +24,10 @@ inline int naechstesZiel(const Spielstand &s)
 {
     int bestes = s.SpielerX;
     int abstand = 1000;
-    for (int r = 1; r <= 3; ++r) {
-        for (int i = 1; i <= 12; ++i) {
-            const int x = s.gegner(r)[i] + s.FMove * 30;
-            if (s.gegner(r)[i] >= 0 && x >= 0 && x <= 360 && qAbs(x - s.SpielerX) < abstand) {
+    for (int r = 1; r <= Reihen; ++r) {
+        for (int gegner : s.gegner(r)) {
+            const int x = gegner + s.FMove * Raster;
+            if (gegner >= 0 && x >= 0 && x <= 360 && qAbs(x - s.SpielerX) < abstand) {
                 abstand = qAbs(x - s.SpielerX);
                 bestes = x;
             }

@@ -1,4 +1,4 @@
-#include "Spielumgebung.h"
+#include "Kernumgebung.h"
 
 #include <QTest>
 
@@ -38,37 +38,36 @@ private slots:
         QFETCH(int, zerstoert);
         QFETCH(int, rate);
         QFETCH(int, versuche);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         zerstoere(u.spiel(), zerstoert);
         u.spiel().FeuerRate = rate;
-        Form1->Timer3Timer();
+        u.kern.Feindfeuer();
         QCOMPARE(u.zufall.gezogen, versuche);
         QCOMPARE(u.logZeilen(), QStringList{QString("Gegnerzahl:%1").arg(zerstoert)});
     }
 
     void theLowestLiveEnemyOfTheDrawnColumnFires_data()
     {
-        QTest::addColumn<int>("lebendeReihen");
+        QTest::addColumn<QStringList>("formation");
         QTest::addColumn<int>("y");
-        QTest::newRow("bottom row alive") << 3 << 120;
-        QTest::newRow("bottom enemy gone") << 2 << 90;
-        QTest::newRow("only the top enemy left") << 1 << 60;
+        QTest::newRow("bottom row alive") << QStringList{"############", "############", "############"} << 120;
+        QTest::newRow("bottom enemy gone") << QStringList{"############", "############", "####.#######"} << 90;
+        QTest::newRow("only the top enemy left") << QStringList{"############", "####.#######", "####.#######"} << 60;
     }
 
     void theLowestLiveEnemyOfTheDrawnColumnFires()
     {
-        QFETCH(int, lebendeReihen);
+        QFETCH(QStringList, formation);
         QFETCH(int, y);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
-        for (int r = lebendeReihen + 1; r <= 3; ++r)
-            s.gegner(r)[5] = Zerstoert;
+        stelleFormationAuf(s, formation);
         s.FMove = 2;
         s.Gegnerreihe = 1;
         u.zufall.spalten = {5};
-        Form1->GegnerSchuss();
+        u.kern.GegnerSchuss();
         // Column 5 at offset 2 stands at x 180; the shot starts 7 pixels below the shooter's sprite.
         QCOMPARE(s.FeindSchuss[1].X, 180);
         QCOMPARE(s.FeindSchuss[1].Y, y);
@@ -77,40 +76,40 @@ private slots:
 
     void anEmptyColumnNeverFires()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
-        s.Gegner1[8] = s.Gegner2[8] = s.Gegner3[8] = Zerstoert;
+        stelleFormationAuf(s, {"#######.####", "#######.####", "#######.####"});
         u.zufall.spalten = {8, 8, 8};
         for (int n = 0; n < 3; ++n)
-            Form1->GegnerSchuss();
+            u.kern.GegnerSchuss();
         QCOMPARE(u.zufall.gezogen, 3);
-        for (int k = 1; k <= 10; ++k)
-            QCOMPARE(s.FeindSchuss[k].X, -1);
+        for (const FeindSchussSlot &schuss : s.FeindSchuss)
+            QCOMPARE(schuss.X, -1);
     }
 
     void aShotTakesTheFirstFreeSlotAndIsDroppedWhenAllTenAreInUse()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
         s.FeindSchuss[1] = {0, 200};
         s.FeindSchuss[2] = {30, 200};
         s.FeindSchuss[4] = {90, 200};
         u.zufall.spalten = {3};
-        Form1->GegnerSchuss();
+        u.kern.GegnerSchuss();
         QCOMPARE(s.FeindSchuss[3].X, 60);
         QCOMPARE(s.FeindSchuss[3].Y, 120);
-        for (int k = 1; k <= 10; ++k)
-            if (s.FeindSchuss[k].X < 0)
-                s.FeindSchuss[k] = {300, 250};
-        const auto vorher = s.FeindSchuss.werte;
+        for (FeindSchussSlot &schuss : s.FeindSchuss)
+            if (schuss.X < 0)
+                schuss = {300, 250};
+        const auto vorher = s.FeindSchuss;
         u.zufall.spalten = {6};
-        Form1->GegnerSchuss();
+        u.kern.GegnerSchuss();
         QCOMPARE(u.zufall.gezogen, 2);
-        for (int k = 1; k <= 10; ++k) {
-            QCOMPARE(s.FeindSchuss[k].X, vorher[k - 1].X);
-            QCOMPARE(s.FeindSchuss[k].Y, vorher[k - 1].Y);
+        for (int k = 1; k <= Schussplaetze; ++k) {
+            QCOMPARE(s.FeindSchuss[k].X, vorher[k].X);
+            QCOMPARE(s.FeindSchuss[k].Y, vorher[k].Y);
         }
     }
 

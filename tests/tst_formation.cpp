@@ -1,6 +1,5 @@
-#include "Spielumgebung.h"
+#include "Kernumgebung.h"
 
-#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -11,17 +10,6 @@ struct Schritt
     QString zustand;
     QStringList log;
 };
-
-void zerstoereSpalte(Spielstand &s, int spalte)
-{
-    s.Gegner1[spalte] = s.Gegner2[spalte] = s.Gegner3[spalte] = Zerstoert;
-}
-
-void zerstoereReihe(Spielstand &s, int reihe)
-{
-    for (int i = 1; i <= 12; ++i)
-        s.gegner(reihe)[i] = Zerstoert;
-}
 
 } // namespace
 
@@ -34,10 +22,11 @@ class FormationTest : public QObject
 private slots:
     void stepsFromAFreshWave_data()
     {
-        QTest::addColumn<QList<int>>("leereSpalten");
+        QTest::addColumn<QStringList>("formation");
         QTest::addColumn<QList<Schritt>>("schritte");
+        const QStringList voll{"############", "############", "############"};
         QTest::newRow("right edge drops in the same step, left edge pauses then drops")
-            << QList<int>{}
+            << voll
             << QList<Schritt>{
                    {"0,1,30,-1", {"fmove:0", "Gegnerreihe:1"}},
                    {"1,1,30,-1", {"fmove:1", "Gegnerreihe:1"}},
@@ -49,7 +38,7 @@ private slots:
                    {"1,4,120,1", {"fmove:2", "fmove:1", "Gegnerreihe:4"}},
                };
         QTest::newRow("cleared columns 11 and 12 let it range two columns further right")
-            << QList<int>{11, 12}
+            << QStringList{"##########..", "##########..", "##########.."}
             << QList<Schritt>{
                    {"0,1,30,-1", {"fmove:0", "Gegnerreihe:1"}},
                    {"1,1,30,-1", {"fmove:1", "Gegnerreihe:1"}},
@@ -58,7 +47,7 @@ private slots:
                    {"3,2,60,1", {"fmove:4", "fmove:3", "Gegnerreihe:2"}},
                };
         QTest::newRow("a cleared first column lets it range one column further left")
-            << QList<int>{1}
+            << QStringList{".###########", ".###########", ".###########"}
             << QList<Schritt>{
                    {"0,1,30,-1", {"fmove:0", "Gegnerreihe:1"}},
                    {"1,1,30,-1", {"fmove:1", "Gegnerreihe:1"}},
@@ -72,69 +61,72 @@ private slots:
 
     void stepsFromAFreshWave()
     {
-        QFETCH(QList<int>, leereSpalten);
+        QFETCH(QStringList, formation);
         QFETCH(QList<Schritt>, schritte);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
-        for (int spalte : leereSpalten)
-            zerstoereSpalte(s, spalte);
+        stelleFormationAuf(s, formation);
         for (int n = 0; n < schritte.size(); ++n) {
             const qsizetype vorher = u.logZeilen().size();
-            Form1->Timer1Timer();
+            u.kern.Formationsschritt();
             const QString zustand = QString("%1,%2,%3,%4").arg(s.FMove).arg(s.Gegnerreihe).arg(s.ReiheY).arg(s.Richtung);
             QVERIFY2(zustand == schritte[n].zustand,
                      qPrintable(QString("step %1: %2, expected %3").arg(n + 1).arg(zustand, schritte[n].zustand)));
             QCOMPARE(u.logZeilen().mid(vorher), schritte[n].log);
             QCOMPARE(s.Punkte, -5 * (n + 1));
         }
-        QCOMPARE(Form1->PunkteLabel->text(), QString("Punkte: %1").arg(-5 * schritte.size()));
+        QCOMPARE(u.punkteAnzeige.size(), schritte.size());
+        QCOMPARE(u.punkteAnzeige.last(), -5 * int(schritte.size()));
         QVERIFY(u.klang.cues == QList<int>{2});
     }
 
     void theFormationIsRedrawnWhereItStands()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
-        Form1->Timer1Timer();
-        Form1->Timer1Timer();
+        Kernumgebung u;
+        u.start();
+        u.kern.Formationsschritt();
+        u.kern.Formationsschritt();
         // FMove 1: the first enemy of row 1 now stands one column to the right.
-        const QImage feld = u.feld();
-        QCOMPARE(feld.copy(37, 37, 16, 16), Form1->BildGegner1);
-        QCOMPARE(feld.pixel(0, 0) & 0xffffffu, Schwarz);
+        QCOMPARE(u.bild.copy(37, 37, 16, 16), u.kern.BildGegner1);
+        QCOMPARE(u.pixel(0, 0), Schwarz);
+        QCOMPARE(u.pixel(7, 37), Schwarz);
     }
 
     void descentLimitBringsANewWave_data()
     {
-        QTest::addColumn<QList<int>>("leereReihen");
+        QTest::addColumn<QStringList>("formation");
         QTest::addColumn<int>("gegnerreihe");
         QTest::addColumn<bool>("neueWelle");
-        QTest::newRow("limit 12 not yet met") << QList<int>{} << 11 << false;
-        QTest::newRow("limit 12 met") << QList<int>{} << 12 << true;
-        QTest::newRow("top row cleared: limit 11 not yet met") << QList<int>{1} << 10 << false;
-        QTest::newRow("top row cleared: limit 11 met") << QList<int>{1} << 11 << true;
-        QTest::newRow("second row cleared: limit 11 met") << QList<int>{2} << 11 << true;
-        QTest::newRow("both top rows cleared: limit 10 not yet met") << QList<int>{1, 2} << 9 << false;
-        QTest::newRow("both top rows cleared: limit 10 met") << QList<int>{1, 2} << 10 << true;
+        const QStringList voll{"############", "############", "############"};
+        const QStringList ohneOben{"............", "############", "############"};
+        const QStringList ohneMitte{"############", "............", "############"};
+        const QStringList ohneBeide{"............", "............", "############"};
+        QTest::newRow("limit 12 not yet met") << voll << 11 << false;
+        QTest::newRow("limit 12 met") << voll << 12 << true;
+        QTest::newRow("top row cleared: limit 11 not yet met") << ohneOben << 10 << false;
+        QTest::newRow("top row cleared: limit 11 met") << ohneOben << 11 << true;
+        QTest::newRow("second row cleared: limit 11 met") << ohneMitte << 11 << true;
+        QTest::newRow("both top rows cleared: limit 10 not yet met") << ohneBeide << 9 << false;
+        QTest::newRow("both top rows cleared: limit 10 met") << ohneBeide << 10 << true;
         // Row 1 cleared, a left-edge step took the counter to 11, then row 2 was cleared: the limit
         // dropped to 10 below the counter. The wave still ends instead of sinking out of reach.
-        QTest::newRow("limit lowered below the counter") << QList<int>{1, 2} << 11 << true;
+        QTest::newRow("limit lowered below the counter") << ohneBeide << 11 << true;
     }
 
     void descentLimitBringsANewWave()
     {
-        QFETCH(QList<int>, leereReihen);
+        QFETCH(QStringList, formation);
         QFETCH(int, gegnerreihe);
         QFETCH(bool, neueWelle);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
-        for (int reihe : leereReihen)
-            zerstoereReihe(s, reihe);
+        stelleFormationAuf(s, formation);
         s.Gegnerreihe = gegnerreihe;
         s.Richtung = gegnerreihe % 2 == 1 ? -1 : 1;
         s.Punkte = 200;
-        Form1->Timer1Timer();
+        u.kern.Formationsschritt();
         QCOMPARE(u.klang.cues.contains(3), neueWelle);
         if (neueWelle) {
             QCOMPARE(s.Gegnerreihe, 1);
@@ -151,11 +143,11 @@ private slots:
 
     void aFreshWaveComesDownToRowTwelveAndStartsOver()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         int schritte = 0;
         while (!u.klang.cues.contains(3) && schritte < 200) {
-            Form1->Timer1Timer();
+            u.kern.Formationsschritt();
             ++schritte;
         }
         QVERIFY(u.klang.cues.contains(3));
@@ -167,16 +159,15 @@ private slots:
 
     void aClearedWaveStartsANewOneAtTheNextStep()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
-        for (int r = 1; r <= 3; ++r)
-            zerstoereReihe(s, r);
+        stelleFormationAuf(s, {"............", "............", "............"});
         s.FMove = 2;
         s.Gegnerreihe = 5;
         s.Punkte = 3600;
         QVERIFY(u.klang.cues == QList<int>{2});
-        Form1->Timer1Timer();
+        u.kern.Formationsschritt();
         QCOMPARE(u.klang.cues, (QList<int>{2, 3}));
         QCOMPARE(s.zerstoerteGegner(), 0);
         QCOMPARE(s.Gegnerreihe, 1);
@@ -187,13 +178,14 @@ private slots:
 
     void afterGameOverTheStepNeitherMovesNorCosts()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
         s.SpielEnde = true;
         s.Punkte = 40;
-        Form1->Timer1Timer();
+        u.kern.Formationsschritt();
         QCOMPARE(s.Punkte, 40);
+        QVERIFY(u.punkteAnzeige.isEmpty());
         QCOMPARE(s.FMove, 0);
         QCOMPARE(u.logZeilen(), QStringList{"Gegnerreihe:1"});
     }

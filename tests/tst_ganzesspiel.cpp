@@ -1,9 +1,7 @@
-#include "Spielumgebung.h"
+#include "Kernumgebung.h"
 #include "Testspieler.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // A whole game from "Start" to game over, driven the way the timers and a player would drive it.
 class GanzesSpielTest : public QObject
@@ -13,15 +11,13 @@ class GanzesSpielTest : public QObject
 private slots:
     void aWholeGameScoresHundredPerHitLessFivePerStep()
     {
-        QTemporaryDir ordner;
-        QDir::setCurrent(ordner.path());
-        Spielumgebung u(true);
-        Form1->Start1Click();
+        Kernumgebung u(true);
+        u.start();
         Spielstand &s = u.spiel();
 
-        const int tick = Form1->Timer2->interval();
-        const int schritt = Form1->Timer1->interval();
-        const int feuer = Form1->Timer3->interval();
+        const int tick = u.gestartet.first().second;
+        const int schritt = u.gestartet.first().first;
+        const int feuer = 1000;
         int naechsterSchritt = schritt;
         int naechstesFeuer = feuer;
         int treffer = 0;
@@ -33,20 +29,20 @@ private slots:
             // The player presses one key every fifth tick.
             if ((zeit / tick) % 5 == 0) {
                 if (const int taste = Testspieler::spielerTaste(s))
-                    Form1->Taste(taste);
+                    u.kern.Taste(taste);
             }
             const int vorher = s.zerstoerteGegner();
-            Form1->Timer2Timer();
+            u.kern.Tick();
             treffer += s.zerstoerteGegner() - vorher;
             QVERIFY(s.SpielerX >= 0 && s.SpielerX <= 360 && s.SpielerX % 30 == 0);
 
             if (!s.SpielEnde && zeit >= naechstesFeuer) {
-                Form1->Timer3Timer();
+                u.kern.Feindfeuer();
                 naechstesFeuer += feuer;
             }
             if (!s.SpielEnde && zeit >= naechsterSchritt) {
                 const int wellenklaenge = int(u.klang.cues.count(3));
-                Form1->Timer1Timer();
+                u.kern.Formationsschritt();
                 ++schritte;
                 wellen += int(u.klang.cues.count(3)) - wellenklaenge;
                 naechsterSchritt += schritt;
@@ -57,13 +53,16 @@ private slots:
         QVERIFY(treffer > 0);
         QVERIFY(schritte > 0);
         QCOMPARE(s.Punkte, 100 * treffer - 5 * schritte);
+        QCOMPARE(u.punkteAnzeige.last(), s.Punkte);
         QCOMPARE(int(u.logZeilen().count(QStringLiteral("WIN13"))), treffer);
         QCOMPARE(int(u.logZeilen().filter(QStringLiteral("Gegnerreihe:")).size()), schritte);
-        QVERIFY(Form5->isVisible());
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(u.vorbei >= 1);
+        // The same column draw and the same player give the same game on every run.
+        QCOMPARE(treffer, 960);
+        QCOMPARE(schritte, 364);
+        QCOMPARE(wellen, 26);
         qInfo("%d hits, %d steps, %d new waves, score %d", treffer, schritte, wellen, s.Punkte);
     }
-
 };
 
 QTEST_MAIN(GanzesSpielTest)

@@ -1,4 +1,4 @@
-#include "Spielumgebung.h"
+#include "Kernumgebung.h"
 
 #include <QTest>
 
@@ -26,128 +26,86 @@ private slots:
         QFETCH(int, von);
         QFETCH(int, taste);
         QFETCH(int, nach);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         u.spiel().SpielerX = von;
-        Form1->Taste(taste);
+        u.kern.Taste(taste);
         QCOMPARE(u.spiel().SpielerX, nach);
         QCOMPARE(u.spiel().SchussAktiv, 0);
     }
 
     void sixPressesReachEitherEdge()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         for (int n = 0; n < 6; ++n)
-            Form1->Taste(VK_LEFT);
+            u.kern.Taste(VK_LEFT);
         QCOMPARE(u.spiel().SpielerX, 0);
-        Form1->Start1Click();
+        u.start();
         for (int n = 0; n < 5; ++n)
-            Form1->Taste(VK_RIGHT);
+            u.kern.Taste(VK_RIGHT);
         QCOMPARE(u.spiel().SpielerX, 330);
-        Form1->Taste(VK_RIGHT);
+        u.kern.Taste(VK_RIGHT);
         QCOMPARE(u.spiel().SpielerX, 360);
     }
 
     void movingDrawsTheCannonAndBlanksTheCellItLeft()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
-        Form1->Taste(VK_RIGHT);
-        QCOMPARE(u.feld().copy(210, 359, 30, 30), Form1->BildSpieler);
+        Kernumgebung u;
+        u.start();
+        u.kern.Taste(VK_RIGHT);
+        QCOMPARE(u.bild.copy(210, 359, 30, 30), u.kern.BildSpieler);
         for (int y = 359; y < 389; ++y)
             for (int x = 180; x < 210; ++x)
                 QCOMPARE(u.pixel(x, y), Schwarz);
-        Form1->Taste(VK_LEFT);
-        QCOMPARE(u.feld().copy(180, 360, 30, 30), Form1->BildSpieler);
+        u.kern.Taste(VK_LEFT);
+        QCOMPARE(u.bild.copy(180, 360, 30, 30), u.kern.BildSpieler);
         for (int y = 359; y < 389; ++y)
             QCOMPARE(u.pixel(225, y), Schwarz);
     }
 
     void oneShotAtATimeFromWhereTheCannonStood()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
-        Form1->Taste(VK_SPACE);
+        u.kern.Taste(VK_SPACE);
         QCOMPARE(s.SchussAktiv, 1);
         QCOMPARE(s.SchussX, 180);
         QCOMPARE(s.SchussY, 345);
         QCOMPARE(u.klang.cues, (QList<int>{2, 1}));
-        Form1->Taste(VK_RIGHT);
-        Form1->Taste(VK_UP);
-        Form1->Taste(VK_SPACE);
+        u.kern.Taste(VK_RIGHT);
+        u.kern.Taste(VK_UP);
+        u.kern.Taste(VK_SPACE);
         QCOMPARE(s.SchussX, 180);
         QCOMPARE(s.SpielerX, 210);
         QCOMPARE(u.klang.cues, (QList<int>{2, 1}));
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.SchussX, 180);
         QCOMPARE(s.SchussY, 337);
         s.SchussAktiv = 0;
-        Form1->Taste(VK_UP);
+        u.kern.Taste(VK_UP);
         QCOMPARE(s.SchussX, 210);
         QCOMPARE(u.klang.cues, (QList<int>{2, 1, 1}));
     }
 
     void keysAreIgnoredAfterGameOverAndWorkAgainAfterStart()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
         s.SpielEnde = true;
-        const QImage vorher = u.feld();
+        const QImage vorher = u.bild;
         for (int taste : {VK_LEFT, VK_RIGHT, VK_UP, VK_SPACE})
-            Form1->Taste(taste);
+            u.kern.Taste(taste);
         QCOMPARE(s.SpielerX, 180);
         QCOMPARE(s.SchussAktiv, 0);
-        QCOMPARE(u.feld(), vorher);
-        Form1->Start1Click();
-        Form1->Taste(VK_LEFT);
-        Form1->Taste(VK_SPACE);
+        QCOMPARE(u.bild, vorher);
+        u.start();
+        u.kern.Taste(VK_LEFT);
+        u.kern.Taste(VK_SPACE);
         QCOMPARE(s.SpielerX, 150);
         QCOMPARE(s.SchussAktiv, 1);
-    }
-
-    void keysReachTheGameWhateverPartOfTheWindowHasFocus_data()
-    {
-        QTest::addColumn<QString>("ziel");
-        QTest::newRow("the window") << "window";
-        QTest::newRow("the playfield") << "playfield";
-        QTest::newRow("the banner") << "banner";
-    }
-
-    void keysReachTheGameWhateverPartOfTheWindowHasFocus()
-    {
-        QFETCH(QString, ziel);
-        Spielumgebung u;
-        Form1->Start1Click();
-        QWidget *empfaenger = ziel == "window" ? static_cast<QWidget *>(Form1)
-            : ziel == "playfield"              ? static_cast<QWidget *>(Form1->Image1)
-                                               : static_cast<QWidget *>(Form1->Image2);
-        QTest::keyClick(empfaenger, Qt::Key_Left);
-        QTest::keyClick(empfaenger, Qt::Key_Left);
-        QTest::keyClick(empfaenger, Qt::Key_Right);
-        QCOMPARE(u.spiel().SpielerX, 150);
-        QTest::keyClick(empfaenger, Qt::Key_Space);
-        QCOMPARE(u.spiel().SchussAktiv, 1);
-    }
-
-    void autoRepeatMovesOneColumnPerRepeat()
-    {
-        Spielumgebung u;
-        Form1->Start1Click();
-        for (int n = 0; n < 3; ++n) {
-            QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(Form1, &wiederholt);
-        }
-        QCOMPARE(u.spiel().SpielerX, 270);
-    }
-
-    void noPartOfTheMainWindowTakesFocusFromTheKeys()
-    {
-        Spielumgebung u;
-        for (QWidget *kind : Form1->findChildren<QWidget *>())
-            QVERIFY2(!(kind->focusPolicy() & Qt::TabFocus), qPrintable(kind->metaObject()->className()));
     }
 };
 

@@ -137,8 +137,8 @@ private slots:
     void closingTheMainWindowEndsTheProgramWhileAnotherWindowIsOpen()
     {
         QFETCH(bool, ueberMenue);
+        // The program's own start-up, not the test, decides how the program ends.
         Spielumgebung umgebung;
-        QApplication::setQuitOnLastWindowClosed(false);
         Form1->Menu1Click();
         QVERIFY(Form4->isVisible());
         QTimer::singleShot(0, Form1, [ueberMenue] { ueberMenue ? Form1->Spielbeenden1Click() : void(Form1->close()); });

@@ -91,18 +91,18 @@ private slots:
 
     void spritesHaveTheirListSizes()
     {
-        QCOMPARE(Form1->BildSpieler.size(), QSize(30, 30));
-        QCOMPARE(Form1->ImageList1.count(), 2);
-        QCOMPARE(Form1->Gegnerlist.count(), 5);
-        for (const QImage *bild : {&Form1->BildGegner1, &Form1->BildGegner2, &Form1->BildGegner3,
-                                   &Form1->BildSchuss, &Form1->BildFeindSchuss})
+        QCOMPARE(Form1->kern().BildSpieler.size(), QSize(30, 30));
+        QCOMPARE(Form1->kern().ImageList1.count(), 2);
+        QCOMPARE(Form1->kern().Gegnerlist.count(), 5);
+        for (const QImage *bild : {&Form1->kern().BildGegner1, &Form1->kern().BildGegner2, &Form1->kern().BildGegner3,
+                                   &Form1->kern().BildSchuss, &Form1->kern().BildFeindSchuss})
             QCOMPARE(bild->size(), QSize(16, 16));
-        QCOMPARE(Form1->BildGameOver.size(), QSize(223, 31));
+        QCOMPARE(Form1->kern().BildGameOver.size(), QSize(223, 31));
         QCOMPARE(QImage(":/images/titel.png").size(), QSize(373, 46));
         QCOMPARE(QImage(":/images/highscore.png").size(), QSize(213, 32));
-        QVERIFY(Form1->BildGegner1 != Form1->BildGegner2);
-        QVERIFY(Form1->BildGegner2 != Form1->BildGegner3);
-        QVERIFY(Form1->BildGegner1 != Form1->BildGegner3);
+        QVERIFY(Form1->kern().BildGegner1 != Form1->kern().BildGegner2);
+        QVERIFY(Form1->kern().BildGegner2 != Form1->kern().BildGegner3);
+        QVERIFY(Form1->kern().BildGegner1 != Form1->kern().BildGegner3);
     }
 
     void shotSpritesAreAColouredBarInAWhiteOutline_data()
@@ -117,7 +117,7 @@ private slots:
     {
         QFETCH(int, bild);
         QFETCH(QRgb, balken);
-        const QImage sprite = bild == 3 ? Form1->BildSchuss : Form1->BildFeindSchuss;
+        const QImage sprite = bild == 3 ? Form1->kern().BildSchuss : Form1->kern().BildFeindSchuss;
         const QRect innen(6, 2, 4, 12);
         const QRect aussen = innen.adjusted(-1, -1, 1, 1);
         for (int y = 0; y < 16; ++y) {
@@ -130,7 +130,7 @@ private slots:
 
     void enemiesAreWhiteFiguresOnBlack()
     {
-        for (const QImage *bild : {&Form1->BildGegner1, &Form1->BildGegner2, &Form1->BildGegner3}) {
+        for (const QImage *bild : {&Form1->kern().BildGegner1, &Form1->kern().BildGegner2, &Form1->kern().BildGegner3}) {
             int weiss = 0;
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {

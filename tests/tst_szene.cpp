@@ -1,4 +1,4 @@
-#include "Spielumgebung.h"
+#include "Kernumgebung.h"
 
 #include <QTest>
 
@@ -33,31 +33,30 @@ private slots:
     {
         QFETCH(int, fmove);
         QFETCH(int, reiheY);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
         s.FMove = fmove;
         s.ReiheY = reiheY;
         s.SpielerX = 90;
-        s.Gegner1[1] = Zerstoert;
-        s.Gegner3[7] = Zerstoert;
-        Form1->Respring();
+        stelleFormationAuf(s, {".###########", "############", "######.#####"});
+        u.kern.Respring();
 
-        const QImage *bilder[] = {&Form1->BildGegner1, &Form1->BildGegner2, &Form1->BildGegner3};
-        for (int r = 1; r <= 3; ++r) {
-            for (int i = 1; i <= 12; ++i) {
+        const QImage *bilder[] = {&u.kern.BildGegner1, &u.kern.BildGegner2, &u.kern.BildGegner3};
+        for (int r = 1; r <= Reihen; ++r) {
+            for (int i = 1; i <= Spalten; ++i) {
                 const int x = (i - 1) * 30 + fmove * 30 + 7;
                 const int y = reiheY + 7 + (r - 1) * 30;
                 if (x < 0 || x > 390 - 16)
                     continue;
                 const bool lebt = s.gegner(r)[i] >= 0;
                 if (lebt)
-                    QVERIFY2(zeigt(u.feld(), x, y, *bilder[r - 1]), qPrintable(QString("row %1 col %2").arg(r).arg(i)));
+                    QVERIFY2(zeigt(u.bild, x, y, *bilder[r - 1]), qPrintable(QString("row %1 col %2").arg(r).arg(i)));
                 else
-                    QVERIFY(schwarzerBereich(u.feld(), QRect(x, y, 16, 16)));
+                    QVERIFY(schwarzerBereich(u.bild, QRect(x, y, 16, 16)));
             }
         }
-        QVERIFY(zeigt(u.feld(), 90, 359, Form1->BildSpieler));
+        QVERIFY(zeigt(u.bild, 90, 359, u.kern.BildSpieler));
         // The frame of the start is painted over: the whole border is black now.
         QCOMPARE(u.pixel(0, 0), Schwarz);
         QCOMPARE(u.pixel(389, 200), Schwarz);

@@ -1,17 +1,15 @@
-#include "Spielumgebung.h"
+#include "Kernumgebung.h"
 
-#include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 // A started game with the cannon under column spalte and a shot just fired from there.
-void feuereAus(Spielumgebung &u, int spalte)
+void feuereAus(Kernumgebung &u, int spalte)
 {
-    Form1->Start1Click();
+    u.start();
     u.spiel().SpielerX = (spalte - 1) * 30;
-    Form1->Fire();
+    u.kern.Fire();
 }
 
 } // namespace
@@ -23,44 +21,44 @@ class TrefferTest : public QObject
 private slots:
     void aShotHitsTheBottomEnemyAboveItInTheRightTick()
     {
-        Spielumgebung u;
+        Kernumgebung u;
         feuereAus(u, 4);
         Spielstand &s = u.spiel();
         // 345 - 8n enters the bottom row's band (80, 110) at n = 30, y = 105.
         for (int tick = 1; tick < 30; ++tick)
-            Form1->Timer2Timer();
+            u.kern.Tick();
         QCOMPARE(s.SchussY, 113);
         QCOMPARE(s.SchussAktiv, 1);
         QCOMPARE(s.Gegner3[4], 90);
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.Gegner3[4], Zerstoert);
         QCOMPARE(s.SchussAktiv, 0);
         QCOMPARE(s.Punkte, 100);
-        QCOMPARE(Form1->PunkteLabel->text(), QStringLiteral("Punkte: 100"));
+        QCOMPARE(u.punkteAnzeige, QList<int>{100});
         QCOMPARE(u.logZeilen(), QStringList{"WIN13"});
         QCOMPARE(s.zerstoerteGegner(), 1);
     }
 
     void theShotIsDrawnAboveTheCannonWhileItClimbs()
     {
-        Spielumgebung u;
+        Kernumgebung u;
         feuereAus(u, 7);
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(u.spiel().SchussY, 337);
-        QCOMPARE(u.feld().copy(187, 337, 16, 16), Form1->BildSchuss);
+        QCOMPARE(u.bild.copy(187, 337, 16, 16), u.kern.BildSchuss);
     }
 
     void aDestroyedEnemyLetsTheShotClimbToTheNextRow()
     {
-        Spielumgebung u;
+        Kernumgebung u;
         feuereAus(u, 4);
         Spielstand &s = u.spiel();
-        s.Gegner3[4] = Zerstoert;
+        stelleFormationAuf(s, {"############", "############", "###.########"});
         for (int tick = 1; tick <= 33; ++tick)
-            Form1->Timer2Timer();
+            u.kern.Tick();
         QCOMPARE(s.SchussAktiv, 1);
         QCOMPARE(s.Gegner2[4], 90);
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.SchussY, 73);
         QCOMPARE(s.Gegner2[4], Zerstoert);
         QCOMPARE(s.Punkte, 100);
@@ -68,12 +66,12 @@ private slots:
 
     void theShotFollowsTheFormationsOffset()
     {
-        Spielumgebung u;
+        Kernumgebung u;
         feuereAus(u, 4);
         Spielstand &s = u.spiel();
         s.FMove = 1;
         for (int tick = 1; tick <= 30; ++tick)
-            Form1->Timer2Timer();
+            u.kern.Tick();
         // At offset 1 the enemy above x 90 is column 3's.
         QCOMPARE(s.Gegner3[3], Zerstoert);
         QCOMPARE(s.Gegner3[4], 90);
@@ -81,15 +79,15 @@ private slots:
 
     void aShotThatMissesEndsThirtyPixelsAboveTheFormation()
     {
-        Spielumgebung u;
+        Kernumgebung u;
         feuereAus(u, 4);
         Spielstand &s = u.spiel();
-        s.Gegner1[4] = s.Gegner2[4] = s.Gegner3[4] = Zerstoert;
+        stelleFormationAuf(s, {"###.########", "###.########", "###.########"});
         for (int tick = 1; tick <= 44; ++tick)
-            Form1->Timer2Timer();
+            u.kern.Tick();
         QCOMPARE(s.SchussY, -7);
         QCOMPARE(s.SchussAktiv, 1);
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.SchussAktiv, 0);
         QCOMPARE(s.Punkte, 0);
         QVERIFY(u.logZeilen().isEmpty());
@@ -97,12 +95,12 @@ private slots:
 
     void afterAHitTheNextShotCanBeFiredAtOnce()
     {
-        Spielumgebung u;
+        Kernumgebung u;
         feuereAus(u, 4);
         for (int tick = 1; tick <= 30; ++tick)
-            Form1->Timer2Timer();
+            u.kern.Tick();
         QCOMPARE(u.spiel().SchussAktiv, 0);
-        Form1->Taste(VK_SPACE);
+        u.kern.Taste(VK_SPACE);
         QCOMPARE(u.spiel().SchussAktiv, 1);
         QCOMPARE(u.spiel().SchussY, 345);
     }
@@ -124,34 +122,34 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, x);
         QFETCH(bool, treffer);
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
         // The tick moves the shot first: it is tested at y after falling FeindSchussTempo pixels.
         s.FeindSchuss[6] = {x, y - s.FeindSchussTempo};
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.FeindSchuss[6].Y, y);
         QCOMPARE(s.SpielEnde, treffer);
-        QCOMPARE(Form1->Timer2->isActive(), !treffer);
+        QCOMPARE(u.vorbei, treffer ? 1 : 0);
     }
 
     void enemyShotsFallAndAreFreedOncePastTheBottom()
     {
-        Spielumgebung u;
-        Form1->Start1Click();
+        Kernumgebung u;
+        u.start();
         Spielstand &s = u.spiel();
         s.SpielerX = 0;
         s.FeindSchuss[1] = {90, 100};
         s.FeindSchuss[2] = {120, 390};
         s.FeindSchuss[3] = {150, 391};
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.FeindSchuss[1].Y, 103);
-        QCOMPARE(u.feld().copy(97, 103, 16, 16), Form1->BildFeindSchuss);
+        QCOMPARE(u.bild.copy(97, 103, 16, 16), u.kern.BildFeindSchuss);
         QCOMPARE(s.FeindSchuss[2].X, 120);
         QCOMPARE(s.FeindSchuss[2].Y, 393);
         QCOMPARE(s.FeindSchuss[3].X, -1);
         QCOMPARE(s.FeindSchuss[3].Y, 391);
-        Form1->Timer2Timer();
+        u.kern.Tick();
         QCOMPARE(s.FeindSchuss[2].X, -1);
         QCOMPARE(s.FeindSchuss[1].Y, 106);
     }
