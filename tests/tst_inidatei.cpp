@@ -499,8 +499,10 @@ void TestIniDatei::controlCharactersCannotBreakTheFile_data()
     QTest::newRow("CR LF and a header") << u"x\r\n[Platz1]\r\nScore=999999"_qs << u"x  [Platz1]  Score=999999"_qs;
     QTest::newRow("LF alone") << u"x\n[Platz1]\nScore=999999"_qs << u"x [Platz1] Score=999999"_qs;
     QTest::newRow("CR alone") << u"x\rScore=999999"_qs << u"x Score=999999"_qs;
-    QTest::newRow("NUL, tab and escape") << QStringView(u"a\0b\tc\x1B" "d", 7).toString() << u"a b c d"_qs;
-    QTest::newRow("DEL and C1 controls") << u"a\x7F" "b\u0085" "c\u009F" "d"_qs << u"a b c d"_qs;
+    QTest::newRow("NUL becomes a blank, tab and escape stay") << QStringView(u"a\0b\tc\x1B" "d", 7).toString()
+                                                              << u"a b\tc\x1B" "d"_qs;
+    QTest::newRow("DEL stays, C1 controls outside the code page") << u"a\x7F" "b\u0085" "c\u009F" "d"_qs
+                                                                  << u"a\x7F" "b?c?d"_qs;
 }
 
 void TestIniDatei::controlCharactersCannotBreakTheFile()
