@@ -394,26 +394,27 @@ IniDatei::Zeile IniDatei::zeileAb(qsizetype anfang) const
 void IniDatei::indexiere()
 {
     m_anfang = m_daten.startsWith(kBom) ? kBom.size() : 0;
-    const auto istKopfzeile = [this](const Zeile &z) {
-        qsizetype i = z.anfang;
-        while (i < z.textende && isBlank(m_daten[i]))
-            ++i;
-        return i < z.textende && m_daten[i] == '[';
+    const char *daten = m_daten.constData();
+    const qsizetype groesse = m_daten.size();
+    // Calls beiKopf with the offset of every line whose first non-blank character is "[".
+    const auto jederKopf = [&](auto &&beiKopf) {
+        for (qsizetype bei = m_anfang; bei < groesse;) {
+            qsizetype erstes = bei;
+            while (erstes < groesse && isBlank(daten[erstes]))
+                ++erstes;
+            if (erstes < groesse && daten[erstes] == '[')
+                beiKopf(bei);
+            const void *lf = std::memchr(daten + erstes, '\n', std::size_t(groesse - erstes));
+            if (!lf)
+                break;
+            bei = static_cast<const char *>(lf) - daten + 1;
+        }
     };
     // Counted first, so that the index takes no more room than it needs.
     std::size_t anzahl = 0;
-    for (qsizetype bei = m_anfang; bei < m_daten.size();) {
-        const Zeile z = zeileAb(bei);
-        anzahl += istKopfzeile(z) ? 1 : 0;
-        bei = z.ende;
-    }
+    jederKopf([&anzahl](qsizetype) { ++anzahl; });
     m_koepfe.reserve(anzahl);
-    for (qsizetype bei = m_anfang; bei < m_daten.size();) {
-        const Zeile z = zeileAb(bei);
-        if (istKopfzeile(z))
-            m_koepfe.push_back(std::uint32_t(z.anfang));
-        bei = z.ende;
-    }
+    jederKopf([this](qsizetype bei) { m_koepfe.push_back(std::uint32_t(bei)); });
 }
 
 qsizetype IniDatei::kopf(std::size_t i) const
