@@ -19,16 +19,26 @@ QString platz(int k)
     return QStringLiteral("Platz") + QString::number(k);
 }
 
+// Places 1 to 11 as the game reads them.
+struct Plaetze
+{
+    QString namen[12];
+    int scores[12] = {};
+
+    explicit Plaetze(const IniDatei &ini)
+    {
+        for (int k = 1; k <= 11; ++k) {
+            namen[k] = ini.readString(platz(k), QStringLiteral("Name"));
+            scores[k] = ini.readInteger(platz(k), QStringLiteral("Score"));
+        }
+    }
+};
+
 // Reads all eleven places of pfad and writes them back as the game's save does; the bytes saved.
 QByteArray rundreise(const QString &pfad)
 {
     IniDatei ini(pfad);
-    QString namen[12];
-    int scores[12] = {};
-    for (int k = 1; k <= 11; ++k) {
-        namen[k] = ini.readString(platz(k), QStringLiteral("Name"));
-        scores[k] = ini.readInteger(platz(k), QStringLiteral("Score"));
-    }
+    const auto [namen, scores] = Plaetze(ini);
     for (int k = 1; k <= 11; ++k) {
         ini.eraseSection(platz(k));
         ini.writeString(platz(k), QStringLiteral("Name"), namen[k]);
@@ -66,13 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     IniDatei::parseInteger(QString::fromLatin1(bytes));
 
     IniDatei ini(pfad);
-    QString namen[12];
-    int scores[12] = {};
-    for (int k = 1; k <= 11; ++k) {
-        namen[k] = ini.readString(platz(k), QStringLiteral("Name"));
-        scores[k] = ini.readInteger(platz(k), QStringLiteral("Score"));
+    const auto [namen, scores] = Plaetze(ini);
+    for (int k = 1; k <= 11; ++k)
         pruefe(namen[k].size() <= 2047);
-    }
 
     const int neu = scores[1] ^ int(groesse);
     ini.eraseSection(platz(11));
