@@ -346,9 +346,15 @@ void IniDatei::liesDatei(const QByteArray &ziel)
         ::close(fd);
         return;
     }
+    if (m_datei.st_size > kGroessteDatei) {
+        ::close(fd);
+        m_zustand = Zustand::Zugross;
+        return;
+    }
     m_zustand = Zustand::Gelesen;
     qsizetype gelesen = 0;
-    m_daten.resize(qMin<qsizetype>(m_datei.st_size, kGroessteDatei) + 1);
+    // One byte more than the file holds, to notice a file that grows while it is read.
+    m_daten.resize(qsizetype(m_datei.st_size) + 1);
     for (;;) {
         if (gelesen == m_daten.size()) {
             if (m_daten.size() > kGroessteDatei) {

@@ -113,7 +113,7 @@ bool demSpielerGeben(const QString &pfad)
 }
 
 enum class Art {
-    Datei, LinkAufDatei, LinkInsLeere, Fifo, LinkAufGeraet, Socket, Ordner, UnlesbareDatei, UnlesbarerOrdner
+    Datei, LinkAufDatei, LinkInsLeere, Fifo, LinkAufGeraet, Socket, Ordner, UnlesbareDatei, UnlesbarerOrdner, Riesig
 };
 
 // What lstat() tells of pfad: its kind and, for a device, its number.
@@ -872,6 +872,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile_data()
     QTest::newRow("folder") << Art::Ordner << QString() << false;
     QTest::newRow("file that cannot be read (mode 0200)") << Art::UnlesbareDatei << QString() << false;
     QTest::newRow("folder that cannot be read (mode 0300)") << Art::UnlesbarerOrdner << u"Anna"_qs << false;
+    QTest::newRow("file over the size limit (sparse)") << Art::Riesig << QString() << false;
 }
 
 void TestIniDatei::readsAndSavesOnlyARegularFile()
@@ -923,6 +924,10 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
     case Art::Ordner:
         QVERIFY(QDir().mkdir(kDatei));
         break;
+    case Art::Riesig:
+        QVERIFY(writeBytes(kDatei, inhalt));
+        QVERIFY(QFile::resize(kDatei, IniDatei::kGroessteDatei + 1));
+        break;
     }
     if (art == Art::UnlesbareDatei) {
         QVERIFY(demSpielerGeben(kDatei));
@@ -954,7 +959,9 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
     if (!gespeichert) {
         QCOMPARE(fehler, u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
         QCOMPARE(artVon(ziel), zielVorher);
-        if (QFileInfo(ziel).isFile())
+        if (art == Art::Riesig)
+            QCOMPARE(QFileInfo(ziel).size(), IniDatei::kGroessteDatei + 1);
+        else if (QFileInfo(ziel).isFile())
             QCOMPARE(readBytes(ziel), inhalt);
         return;
     }
