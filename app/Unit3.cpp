@@ -6,10 +6,10 @@
 #include "Unit1.h"
 #include "Unit5.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 TForm3 *Form3 = nullptr;
 
@@ -48,16 +48,33 @@ TForm3::TForm3(QWidget *parent)
 void TForm3::OnActivate()
 {
     Form5->hide();
+    QString fehler;
     try {
+        // Another game recording at the same moment waits until this one has saved, and reads its result.
+        IniDatei ini(Pfad);
+        const QScopedValueRollback ablauf(m_datei, &ini);
         // A new installation has no table yet: start an empty one rather than drop the first score.
-        if (!QFileInfo(Pfad).isFile())
-            IniDatei(Pfad).save();
+        if (ini.fehlt())
+            ini.save();
         NeuePunkteUebernehmen();
         PunkteAuslesen();
         PunkteAusgeben();
-    } catch (const IniSchreibfehler &fehler) {
-        zeigeFehler(QString::fromUtf8(fehler.what()));
+    } catch (const IniSchreibfehler &ausnahme) {
+        fehler = QString::fromUtf8(ausnahme.what());
     }
+    // Shown only once the file is unlocked again, so another game need not wait for the player.
+    if (!fehler.isEmpty())
+        zeigeFehler(fehler);
+}
+
+void TForm3::mitDatei(const std::function<void(IniDatei &)> &arbeit)
+{
+    if (m_datei) {
+        arbeit(*m_datei);
+        return;
+    }
+    IniDatei ini(Pfad);
+    arbeit(ini);
 }
 
 void TForm3::NeuePunkteUebernehmen()
@@ -65,33 +82,36 @@ void TForm3::NeuePunkteUebernehmen()
     const QString name = Form5->NameEdit->text();
     int &punkte = Form1->Spiel.Punkte;
     if (punkte > 0) {
-        IniDatei ini(Pfad);
-        ini.eraseSection(platz(11));
-        ini.writeString(platz(11), QStringLiteral("Name"), name);
-        ini.writeInteger(platz(11), QStringLiteral("Score"), punkte);
-        ini.save();
+        mitDatei([&](IniDatei &ini) {
+            ini.eraseSection(platz(11));
+            ini.writeString(platz(11), QStringLiteral("Name"), name);
+            ini.writeInteger(platz(11), QStringLiteral("Score"), punkte);
+            ini.save();
+        });
     }
     punkte = 0;
 }
 
 void TForm3::PunkteAuslesen()
 {
-    const IniDatei ini(Pfad);
-    for (int k = 1; k <= 11; ++k) {
-        PlatzScore[k] = ini.readInteger(platz(k), QStringLiteral("Score"), 0);
-        PlatzName[k] = ini.readString(platz(k), QStringLiteral("Name"), QString());
-    }
+    mitDatei([this](IniDatei &ini) {
+        for (int k = 1; k <= 11; ++k) {
+            PlatzScore[k] = ini.readInteger(platz(k), QStringLiteral("Score"), 0);
+            PlatzName[k] = ini.readString(platz(k), QStringLiteral("Name"), QString());
+        }
+    });
 }
 
 void TForm3::RichtigSpeichern()
 {
-    IniDatei ini(Pfad);
-    for (int k = 1; k <= 11; ++k) {
-        ini.eraseSection(platz(k));
-        ini.writeString(platz(k), QStringLiteral("Name"), PlatzName[k]);
-        ini.writeInteger(platz(k), QStringLiteral("Score"), PlatzScore[k]);
-    }
-    ini.save();
+    mitDatei([this](IniDatei &ini) {
+        for (int k = 1; k <= 11; ++k) {
+            ini.eraseSection(platz(k));
+            ini.writeString(platz(k), QStringLiteral("Name"), PlatzName[k]);
+            ini.writeInteger(platz(k), QStringLiteral("Score"), PlatzScore[k]);
+        }
+        ini.save();
+    });
 }
 
 void TForm3::InsertionSort()

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Bildfeld;
+class IniDatei;
 class QLabel;
 
 // The high-score window: on activation it records the last score, sorts the eleven places, saves
@@ -39,6 +40,13 @@ public:
     void PunkteAusgeben();
     void RichtigSpeichern();
     void InsertionSort();
+
+private:
+    // Runs arbeit on the file of the activation under way, or on the file opened for it alone.
+    void mitDatei(const std::function<void(IniDatei &)> &arbeit);
+
+    // The file while OnActivate runs: locked and read once for the whole flow.
+    IniDatei *m_datei = nullptr;
 };
 
 extern TForm3 *Form3;

@@ -1,19 +1,35 @@
 #include "IniDatei.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
-// Longest value the Windows version ever got back from its profile buffer.
+// Longest value Windows' INI functions hand back to the game.
 constexpr qsizetype kLaengsterWert = 2047;
 
+constexpr std::uint32_t kGeloescht = 0x80000000u;
+
 const QByteArray kZeilenende = QByteArrayLiteral("\r\n");
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// A save writes its new file under the file's name with this and six letters or digits appended,
+// and removes whatever such file a killed game left behind.
+const QByteArray kNeuZusatz = QByteArrayLiteral(".neu.");
+constexpr int kZufallsZeichen = 6;
 
 // Windows-1252 for 0x80-0x9F; the five unassigned bytes keep their C1 code point so they read back unchanged.
 constexpr std::array<char16_t, 32> kC1 = {
@@ -60,12 +76,46 @@ QByteArray encode(QStringView text)
     return bytes;
 }
 
+// Upper and lower case of Windows-1252 meet here, as section and key names match either way.
+constexpr std::array<unsigned char, 256> kKlein = [] {
+    std::array<unsigned char, 256> klein{};
+    for (int b = 0; b < 256; ++b)
+        klein[b] = static_cast<unsigned char>(b);
+    for (int b = 'A'; b <= 'Z'; ++b)
+        klein[b] = static_cast<unsigned char>(b + 0x20);
+    for (int b = 0xC0; b <= 0xDE; ++b) {
+        if (b != 0xD7)
+            klein[b] = static_cast<unsigned char>(b + 0x20);
+    }
+    klein[0x8A] = 0x9A; // Š
+    klein[0x8C] = 0x9C; // Œ
+    klein[0x8E] = 0x9E; // Ž
+    klein[0x9F] = 0xFF; // Ÿ
+    return klein;
+}();
+
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (kKlein[static_cast<unsigned char>(a[i])] != kKlein[static_cast<unsigned char>(b[i])])
+            return false;
+    }
+    return true;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
 
-QStringView trimBlanks(QStringView text)
+QByteArrayView trimBlanks(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.sliced(1);
@@ -74,20 +124,14 @@ QStringView trimBlanks(QStringView text)
     return text;
 }
 
-// A line break or other control character inside a value would let it start a new line of its own.
+// CR, LF or NUL inside a value would end its line early; every other character is kept.
 QString singleLine(QString text)
 {
     for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        if (c == u'\r' || c == u'\n' || c == u'\0')
             c = u' ';
     }
     return text;
-}
-
-bool sameName(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
 int hexDigit(QChar c)
@@ -102,6 +146,158 @@ int hexDigit(QChar c)
     return -1;
 }
 
+QByteArray ordnerVon(const QByteArray &pfad)
+{
+    const qsizetype schraeg = pfad.lastIndexOf('/');
+    if (schraeg < 0)
+        return QByteArrayLiteral(".");
+    return schraeg == 0 ? QByteArrayLiteral("/") : pfad.first(schraeg);
+}
+
+QByteArray nameVon(const QByteArray &pfad)
+{
+    return pfad.sliced(pfad.lastIndexOf('/') + 1);
+}
+
+// Where a write to pfad lands: pfad itself, or the last path of the chain of links it starts,
+// which may name nothing yet. Nothing for a chain that does not end.
+std::optional<QByteArray> endziel(QByteArray pfad)
+{
+    for (int sprung = 0; sprung < 40; ++sprung) {
+        struct stat st;
+        if (::lstat(pfad.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return pfad;
+        QByteArray ziel(PATH_MAX, Qt::Uninitialized);
+        const ssize_t laenge = ::readlink(pfad.constData(), ziel.data(), std::size_t(ziel.size()));
+        if (laenge <= 0 || laenge >= ziel.size())
+            return std::nullopt;
+        ziel.truncate(laenge);
+        pfad = ziel.startsWith('/') ? ziel : ordnerVon(pfad) + '/' + ziel;
+    }
+    return std::nullopt;
+}
+
+bool schreibeGanz(int fd, const char *daten, qsizetype laenge)
+{
+    while (laenge > 0) {
+        const ssize_t geschrieben = ::write(fd, daten, std::size_t(laenge));
+        if (geschrieben < 0 && errno == EINTR)
+            continue;
+        if (geschrieben <= 0)
+            return false;
+        daten += geschrieben;
+        laenge -= geschrieben;
+    }
+    return true;
+}
+
+// Collects small pieces into large writes; remembers the first failure.
+class Ausgabe
+{
+public:
+    explicit Ausgabe(int fd) : m_fd(fd) { m_puffer.reserve(kGroesse); }
+    void schreibe(QByteArrayView stueck)
+    {
+        if (m_puffer.size() + stueck.size() > kGroesse)
+            leere();
+        if (stueck.size() >= kGroesse)
+            m_gut = m_gut && schreibeGanz(m_fd, stueck.data(), stueck.size());
+        else
+            m_puffer.append(stueck);
+    }
+    bool fertig()
+    {
+        leere();
+        return m_gut;
+    }
+
+private:
+    static constexpr qsizetype kGroesse = 1 << 16;
+    void leere()
+    {
+        m_gut = m_gut && schreibeGanz(m_fd, m_puffer.constData(), m_puffer.size());
+        m_puffer.clear();
+    }
+    int m_fd;
+    bool m_gut = true;
+    QByteArray m_puffer;
+};
+
+// A write past the file-size limit (ulimit -f) must come back as an error, not end the game.
+class OhneSigxfsz
+{
+public:
+    OhneSigxfsz()
+    {
+        struct sigaction ignorieren = {};
+        ignorieren.sa_handler = SIG_IGN;
+        sigemptyset(&ignorieren.sa_mask);
+        sigaction(SIGXFSZ, &ignorieren, &m_alt);
+    }
+    ~OhneSigxfsz() { sigaction(SIGXFSZ, &m_alt, nullptr); }
+    OhneSigxfsz(const OhneSigxfsz &) = delete;
+    OhneSigxfsz &operator=(const OhneSigxfsz &) = delete;
+
+private:
+    struct sigaction m_alt = {};
+};
+
+bool istNeuName(const char *name, const QByteArray &vorn)
+{
+    const qsizetype laenge = qsizetype(std::strlen(name));
+    if (laenge != vorn.size() + kZufallsZeichen || std::memcmp(name, vorn.constData(), std::size_t(vorn.size())) != 0)
+        return false;
+    for (const char *c = name + vorn.size(); *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c)))
+            return false;
+    }
+    return true;
+}
+
+// The folders this process holds locked. flock() would make a second accessor on the same folder
+// wait for the first forever, so within one process the lock is taken once and counted.
+struct GesperrterOrdner
+{
+    dev_t geraet;
+    ino_t knoten;
+    int fd;
+    int nutzer;
+};
+std::vector<GesperrterOrdner> gesperrteOrdner;
+
+std::vector<GesperrterOrdner>::iterator findeSperre(int ordner)
+{
+    struct stat st;
+    if (::fstat(ordner, &st) != 0)
+        return gesperrteOrdner.end();
+    return std::find_if(gesperrteOrdner.begin(), gesperrteOrdner.end(),
+                        [&](const GesperrterOrdner &g) { return g.geraet == st.st_dev && g.knoten == st.st_ino; });
+}
+
+void sperre(int ordner)
+{
+    if (const auto gesperrt = findeSperre(ordner); gesperrt != gesperrteOrdner.end()) {
+        ++gesperrt->nutzer;
+        return;
+    }
+    struct stat st;
+    const int fd = ::fcntl(ordner, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    gesperrteOrdner.push_back({st.st_dev, st.st_ino, fd, 1});
+}
+
+void entsperre(int ordner)
+{
+    const auto gesperrt = findeSperre(ordner);
+    if (gesperrt == gesperrteOrdner.end() || --gesperrt->nutzer > 0)
+        return;
+    ::close(gesperrt->fd);
+    gesperrteOrdner.erase(gesperrt);
+}
+
 } // namespace
 
 IniSchreibfehler::IniSchreibfehler(const QString &pfad)
@@ -112,119 +308,238 @@ IniSchreibfehler::IniSchreibfehler(const QString &pfad)
 IniDatei::IniDatei(const QString &pfad)
     : m_pfad(pfad)
 {
-    QFile datei(pfad);
-    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> ziel = endziel(QFile::encodeName(pfad));
+    if (!ziel)
         return;
-    const QByteArray daten = datei.readAll();
+    m_name = nameVon(*ziel);
+    m_ordner = ::open(ordnerVon(*ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_ordner >= 0)
+        sperre(m_ordner);
+    liesDatei(*ziel);
+    indexiere();
+}
 
-    qsizetype anfang = 0;
-    while (anfang < daten.size()) {
-        const qsizetype lf = daten.indexOf('\n', anfang);
-        if (lf < 0) {
-            // A file cut off between the CR and the LF of its last line still ends that line there.
-            const qsizetype ende = daten.endsWith('\r') ? daten.size() - 1 : daten.size();
-            m_zeilen.append(parseLine(daten.sliced(anfang, ende - anfang), daten.sliced(ende)));
-            break;
+IniDatei::~IniDatei()
+{
+    if (m_ordner >= 0) {
+        entsperre(m_ordner);
+        ::close(m_ordner);
+    }
+}
+
+void IniDatei::liesDatei(const QByteArray &ziel)
+{
+    struct stat st;
+    if (::lstat(ziel.constData(), &st) != 0) {
+        m_zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
+        return;
+    }
+    if (!S_ISREG(st.st_mode))
+        return;
+    // Non-blocking, in case a FIFO or device took the file's place since lstat().
+    const int fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        m_zustand = Zustand::Unlesbar;
+        return;
+    }
+    if (::fstat(fd, &m_datei) != 0 || !S_ISREG(m_datei.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    if (m_datei.st_size > kGroessteDatei) {
+        ::close(fd);
+        m_zustand = Zustand::Zugross;
+        return;
+    }
+    m_zustand = Zustand::Gelesen;
+    qsizetype gelesen = 0;
+    // One byte more than the file holds, to notice a file that grows while it is read.
+    m_daten.resize(qsizetype(m_datei.st_size) + 1);
+    for (;;) {
+        if (gelesen == m_daten.size()) {
+            if (m_daten.size() > kGroessteDatei) {
+                m_zustand = Zustand::Zugross;
+                break;
+            }
+            m_daten.resize(qMin(m_daten.size() * 2, kGroessteDatei + 1));
         }
-        const qsizetype textende = lf > anfang && daten[lf - 1] == '\r' ? lf - 1 : lf;
-        m_zeilen.append(parseLine(daten.sliced(anfang, textende - anfang),
-                                  daten.sliced(textende, lf + 1 - textende)));
-        anfang = lf + 1;
-    }
-}
-
-IniDatei::Zeile IniDatei::parseLine(QByteArray roh, QByteArray ende)
-{
-    Zeile zeile;
-    zeile.roh = std::move(roh);
-    zeile.ende = std::move(ende);
-    const QString text = decode(zeile.roh);
-    const QStringView inhalt = trimBlanks(text);
-    if (inhalt.isEmpty()) {
-        zeile.art = Art::Leer;
-    } else if (inhalt.front() == u'[') {
-        zeile.art = Art::Kopf;
-        QStringView name = inhalt.sliced(1);
-        if (const qsizetype zu = name.indexOf(u']'); zu >= 0)
-            name = name.first(zu);
-        zeile.name = trimBlanks(name).toString();
-    } else if (const qsizetype gleich = inhalt.indexOf(u'='); inhalt.front() != u';' && gleich >= 0) {
-        zeile.art = Art::Schluessel;
-        zeile.name = trimBlanks(inhalt.first(gleich)).toString();
-        zeile.wert = trimBlanks(inhalt.sliced(gleich + 1)).left(kLaengsterWert).toString();
-    }
-    return zeile;
-}
-
-std::optional<IniDatei::Bereich> IniDatei::findSection(const QString &section) const
-{
-    for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
-        if (m_zeilen[i].art != Art::Kopf || !sameName(m_zeilen[i].name, section))
+        const ssize_t stueck = ::read(fd, m_daten.data() + gelesen, std::size_t(m_daten.size() - gelesen));
+        if (stueck < 0 && errno == EINTR)
             continue;
-        qsizetype ende = i + 1;
-        while (ende < m_zeilen.size() && m_zeilen[ende].art != Art::Kopf)
-            ++ende;
-        return Bereich{i, ende};
+        if (stueck < 0)
+            m_zustand = Zustand::Unlesbar;
+        if (stueck <= 0)
+            break;
+        gelesen += stueck;
+    }
+    ::close(fd);
+    if (m_zustand == Zustand::Gelesen)
+        m_daten.resize(gelesen);
+    else
+        m_daten = QByteArray();
+}
+
+bool IniDatei::fehlt() const
+{
+    return m_zustand == Zustand::Fehlt;
+}
+
+IniDatei::Zeile IniDatei::zeileAb(qsizetype anfang) const
+{
+    const char *daten = m_daten.constData();
+    const auto *lf = static_cast<const char *>(std::memchr(daten + anfang, '\n', std::size_t(m_daten.size() - anfang)));
+    if (!lf) {
+        // A file cut off between the CR and the LF of its last line still ends that line there.
+        const qsizetype ende = m_daten.size();
+        return {anfang, ende > anfang && daten[ende - 1] == '\r' ? ende - 1 : ende, ende};
+    }
+    const qsizetype bei = lf - daten;
+    return {anfang, bei > anfang && daten[bei - 1] == '\r' ? bei - 1 : bei, bei + 1};
+}
+
+void IniDatei::indexiere()
+{
+    m_anfang = m_daten.startsWith(kBom) ? kBom.size() : 0;
+    const char *daten = m_daten.constData();
+    const qsizetype groesse = m_daten.size();
+    // Calls beiKopf with the offset of every line whose first non-blank character is "[".
+    const auto jederKopf = [&](auto &&beiKopf) {
+        for (qsizetype bei = m_anfang; bei < groesse;) {
+            qsizetype erstes = bei;
+            while (erstes < groesse && isBlank(daten[erstes]))
+                ++erstes;
+            if (erstes < groesse && daten[erstes] == '[')
+                beiKopf(bei);
+            const void *lf = std::memchr(daten + erstes, '\n', std::size_t(groesse - erstes));
+            if (!lf)
+                break;
+            bei = static_cast<const char *>(lf) - daten + 1;
+        }
+    };
+    // Counted first, so that the index takes no more room than it needs.
+    std::size_t anzahl = 0;
+    jederKopf([&anzahl](qsizetype) { ++anzahl; });
+    m_koepfe.reserve(anzahl);
+    jederKopf([this](qsizetype bei) { m_koepfe.push_back(std::uint32_t(bei)); });
+}
+
+qsizetype IniDatei::kopf(std::size_t i) const
+{
+    return qsizetype(m_koepfe[i] & ~kGeloescht);
+}
+
+bool IniDatei::geloescht(std::size_t i) const
+{
+    return (m_koepfe[i] & kGeloescht) != 0;
+}
+
+qsizetype IniDatei::abschnittsende(std::size_t i) const
+{
+    return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
+}
+
+bool IniDatei::istKopf(const Zeile &zeile, const QByteArray &name) const
+{
+    QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
+    inhalt = inhalt.sliced(1);
+    if (const qsizetype zu = inhalt.indexOf(']'); zu >= 0)
+        inhalt = inhalt.first(zu);
+    return sameName(trimBlanks(inhalt), name);
+}
+
+std::optional<std::size_t> IniDatei::findSection(const QByteArray &name) const
+{
+    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
+        if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
+            return i;
     }
     return std::nullopt;
 }
 
-qsizetype IniDatei::findKey(const Bereich &bereich, const QString &key) const
+std::optional<IniDatei::Schluessel> IniDatei::findKey(std::size_t abschnitt, const QByteArray &key) const
 {
-    for (qsizetype i = bereich.kopf + 1; i < bereich.ende; ++i) {
-        if (m_zeilen[i].art == Art::Schluessel && sameName(m_zeilen[i].name, key))
-            return i;
+    const qsizetype ende = abschnittsende(abschnitt);
+    for (qsizetype bei = zeileAb(kopf(abschnitt)).ende; bei < ende;) {
+        const Zeile z = zeileAb(bei);
+        bei = z.ende;
+        const QByteArrayView text = QByteArrayView(m_daten).sliced(z.anfang, z.textende - z.anfang);
+        const QByteArrayView inhalt = trimBlanks(text);
+        const qsizetype gleich = inhalt.indexOf('=');
+        if (inhalt.isEmpty() || inhalt.front() == ';' || gleich < 0 || !sameName(trimBlanks(inhalt.first(gleich)), key))
+            continue;
+        const QByteArrayView wert = trimBlanks(inhalt.sliced(gleich + 1));
+        const qsizetype wertAnfang = wert.data() - m_daten.constData();
+        return Schluessel{z, wertAnfang, wertAnfang + qMin(wert.size(), kLaengsterWert)};
     }
-    return -1;
+    return std::nullopt;
 }
 
 QString IniDatei::readString(const QString &section, const QString &key, const QString &fallback) const
 {
-    const auto bereich = findSection(section);
-    if (!bereich)
+    const auto abschnitt = findSection(encode(section));
+    if (!abschnitt)
         return fallback;
-    const qsizetype i = findKey(*bereich, key);
-    return i < 0 ? fallback : m_zeilen[i].wert;
+    const auto schluessel = findKey(*abschnitt, encode(key));
+    if (!schluessel)
+        return fallback;
+    return decode(QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang));
 }
 
 int IniDatei::readInteger(const QString &section, const QString &key, int fallback) const
 {
-    const auto bereich = findSection(section);
-    if (!bereich)
+    const auto abschnitt = findSection(encode(section));
+    if (!abschnitt || !findKey(*abschnitt, encode(key)))
         return fallback;
-    const qsizetype i = findKey(*bereich, key);
-    return i < 0 ? fallback : parseInteger(m_zeilen[i].wert);
+    return parseInteger(readString(section, key));
 }
 
-void IniDatei::appendLine(const QString &text)
+void IniDatei::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
 {
-    if (!m_zeilen.isEmpty() && !m_zeilen.back().ende.endsWith('\n'))
-        m_zeilen.back().ende = kZeilenende;
-    m_zeilen.append(parseLine(encode(text), kZeilenende));
+    m_daten.replace(anfang, ende - anfang, bytes);
+    const qsizetype verschiebung = bytes.size() - (ende - anfang);
+    for (std::uint32_t &k : m_koepfe) {
+        if (qsizetype(k & ~kGeloescht) >= ende)
+            k += std::uint32_t(verschiebung);
+    }
+}
+
+void IniDatei::haengeZeileAn(const QByteArray &text)
+{
+    if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
+        m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
+    if (text.startsWith('['))
+        m_koepfe.push_back(std::uint32_t(m_daten.size()));
+    m_daten += text + kZeilenende;
 }
 
 void IniDatei::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QString text = key + u'=' + singleLine(value);
-    const auto bereich = findSection(section);
-    if (!bereich) {
-        appendLine(u'[' + section + u']');
-        appendLine(text);
+    const QByteArray name = encode(section);
+    const QByteArray text = encode(key) + '=' + encode(singleLine(value));
+    const auto abschnitt = findSection(name);
+    if (!abschnitt) {
+        haengeZeileAn('[' + name + ']');
+        haengeZeileAn(text);
         return;
     }
-    if (const qsizetype i = findKey(*bereich, key); i >= 0) {
-        m_zeilen[i] = parseLine(encode(text), m_zeilen[i].ende);
+    if (const auto schluessel = findKey(*abschnitt, encode(key))) {
+        ersetze(schluessel->zeile.anfang, schluessel->zeile.textende, text);
         return;
     }
     // Blank lines at the section's end separate it from the next one; the new key goes before them.
-    qsizetype nach = bereich->kopf;
-    for (qsizetype i = nach + 1; i < bereich->ende; ++i) {
-        if (m_zeilen[i].art != Art::Leer)
-            nach = i;
+    Zeile nach = zeileAb(kopf(*abschnitt));
+    for (qsizetype bei = nach.ende; bei < abschnittsende(*abschnitt);) {
+        const Zeile z = zeileAb(bei);
+        if (!trimBlanks(QByteArrayView(m_daten).sliced(z.anfang, z.textende - z.anfang)).isEmpty())
+            nach = z;
+        bei = z.ende;
     }
-    if (!m_zeilen[nach].ende.endsWith('\n'))
-        m_zeilen[nach].ende = kZeilenende;
-    m_zeilen.insert(nach + 1, parseLine(encode(text), kZeilenende));
+    QByteArray zeilenende;
+    if (nach.ende == nach.textende)
+        zeilenende = kZeilenende;
+    else if (m_daten[nach.ende - 1] != '\n')
+        zeilenende = QByteArrayLiteral("\n");
+    ersetze(nach.ende, nach.ende, zeilenende + text + kZeilenende);
 }
 
 void IniDatei::writeInteger(const QString &section, const QString &key, int value)
@@ -234,41 +549,101 @@ void IniDatei::writeInteger(const QString &section, const QString &key, int valu
 
 void IniDatei::eraseSection(const QString &section)
 {
-    QList<Zeile> bleibt;
-    bleibt.reserve(m_zeilen.size());
-    bool weg = false;
-    for (Zeile &zeile : m_zeilen) {
-        if (zeile.art == Art::Kopf)
-            weg = sameName(zeile.name, section);
-        if (!weg)
-            bleibt.append(std::move(zeile));
+    const QByteArray name = encode(section);
+    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
+        if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
+            m_koepfe[i] |= kGeloescht;
     }
-    m_zeilen = std::move(bleibt);
+}
+
+void IniDatei::schreibeInhalt(int fd) const
+{
+    Ausgabe ausgabe(fd);
+    const QByteArrayView daten(m_daten);
+    qsizetype bis = m_koepfe.empty() ? m_daten.size() : kopf(0);
+    ausgabe.schreibe(daten.first(bis));
+    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
+        if (!geloescht(i))
+            ausgabe.schreibe(daten.sliced(kopf(i), abschnittsende(i) - kopf(i)));
+    }
+    if (!ausgabe.fertig())
+        throw IniSchreibfehler(m_pfad);
+}
+
+// Under the lock, a file of the game's own naming is no other game's work in progress.
+void IniDatei::raeumeAuf() const
+{
+    const int kopie = ::dup(m_ordner);
+    if (kopie < 0)
+        return;
+    DIR *ordner = ::fdopendir(kopie);
+    if (!ordner) {
+        ::close(kopie);
+        return;
+    }
+    const QByteArray vorn = m_name + kNeuZusatz;
+    while (const dirent *eintrag = ::readdir(ordner)) {
+        struct stat st;
+        if (istNeuName(eintrag->d_name, vorn) && ::fstatat(m_ordner, eintrag->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode))
+            ::unlinkat(m_ordner, eintrag->d_name, 0);
+    }
+    ::closedir(ordner);
 }
 
 void IniDatei::save()
 {
+    if ((m_zustand != Zustand::Gelesen && m_zustand != Zustand::Fehlt) || m_ordner < 0)
+        throw IniSchreibfehler(m_pfad);
     // Root may write anywhere, so a file the player marked read-only is judged by its mode bits.
     // The same holds for its folder, where the new file is written before it replaces the old one.
-    const QFileInfo ziel(m_pfad);
-    const QFileInfo ordner(ziel.absolutePath());
-    if (ziel.isDir() || (ziel.exists() && !(ziel.permissions() & QFileDevice::WriteOwner))
-        || (ordner.isDir() && !(ordner.permissions() & QFileDevice::WriteOwner)))
+    struct stat ordner;
+    if (::fstat(m_ordner, &ordner) != 0 || !(ordner.st_mode & S_IWUSR)
+        || (m_zustand == Zustand::Gelesen
+            && (!(m_datei.st_mode & S_IWUSR) || ::faccessat(m_ordner, m_name.constData(), W_OK, AT_EACCESS) != 0)))
         throw IniSchreibfehler(m_pfad);
 
-    QByteArray daten;
-    for (const Zeile &zeile : m_zeilen)
-        daten += zeile.roh + zeile.ende;
+    raeumeAuf();
+    static const char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand zufall(std::random_device{}());
+    QByteArray neu;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        neu = m_name + kNeuZusatz;
+        for (int i = 0; i < kZufallsZeichen; ++i)
+            neu += kZeichen[zufall() % (sizeof kZeichen - 1)];
+        fd = ::openat(m_ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw IniSchreibfehler(m_pfad);
 
-    // Without the direct-write fallback a failure can never leave a half-written file behind.
-    QSaveFile datei(m_pfad);
-    datei.setDirectWriteFallback(false);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw IniSchreibfehler(m_pfad);
-    // A full disk may only show when the buffer is flushed, which commit() would not report;
-    // an uncommitted QSaveFile removes its temporary file when it goes out of scope.
-    if (datei.write(daten) != daten.size() || !datei.flush() || !datei.commit())
-        throw IniSchreibfehler(m_pfad);
+    const OhneSigxfsz ohneSigxfsz;
+    try {
+        // The new file takes the old one's owner, group and mode, or the save is refused.
+        if (m_zustand == Zustand::Gelesen
+            && (((m_datei.st_uid != ::geteuid() || m_datei.st_gid != ::getegid())
+                 && ::fchown(fd, m_datei.st_uid, m_datei.st_gid) != 0)
+                || ::fchmod(fd, m_datei.st_mode & 07777) != 0))
+            throw IniSchreibfehler(m_pfad);
+        schreibeInhalt(fd);
+        struct stat geschrieben;
+        if (::fsync(fd) != 0 || ::fstat(fd, &geschrieben) != 0)
+            throw IniSchreibfehler(m_pfad);
+        const int ergebnis = ::close(fd);
+        fd = -1;
+        if (ergebnis != 0 || ::renameat(m_ordner, neu.constData(), m_ordner, m_name.constData()) != 0)
+            throw IniSchreibfehler(m_pfad);
+        m_datei = geschrieben;
+        m_zustand = Zustand::Gelesen;
+    } catch (const IniSchreibfehler &) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlinkat(m_ordner, neu.constData(), 0);
+        throw;
+    }
+    ::fsync(m_ordner);
 }
 
 int IniDatei::parseInteger(QStringView text)

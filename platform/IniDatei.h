@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <vector>
 
 // Thrown when save() cannot write the file; what() is "In <path> kann nicht geschrieben werden".
 class IniSchreibfehler : public std::runtime_error
@@ -14,56 +16,88 @@ public:
     explicit IniSchreibfehler(const QString &pfad);
 };
 
-// The high-score file: an INI file in Windows-1252 as the Windows version of the game writes it.
-// Lines the game does not change are kept byte for byte, line break included.
+// The high-score file: an INI file in Windows-1252 with CR LF line breaks, as Windows' own INI
+// functions read and write it. Lines the game does not change are kept byte for byte, line break
+// included, and so is a leading UTF-8 byte-order mark.
+//
+// While an IniDatei lives it holds an exclusive flock() on the folder the file is replaced in (the
+// folder of a link's final target). The folder, not the file, because every save puts a new file in
+// the old one's place, and a lock on a file that has just been renamed over would guard nothing; and
+// not a lock file, because the game writes nothing but the high-score file. One game's read, change
+// and save are therefore never interleaved with another game's on the same file.
 class IniDatei
 {
 public:
-    // Reads the whole file now; a missing, unreadable file or a directory reads as empty.
+    // Locks the folder and reads the file once. Only a regular file (after following links) is
+    // read; anything else, a file that cannot be read or one over kGroessteDatei reads as empty.
     explicit IniDatei(const QString &pfad);
+    ~IniDatei();
+    IniDatei(const IniDatei &) = delete;
+    IniDatei &operator=(const IniDatei &) = delete;
+
+    // Files larger than this are neither held in memory nor ever replaced.
+    static constexpr qsizetype kGroessteDatei = qsizetype(1) << 30;
+
+    // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
+    bool fehlt() const;
 
     // The value of key in the first section of that name, cut to 2047 characters; fallback if absent.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
     // The value parsed by parseInteger; fallback only if the key is absent.
     int readInteger(const QString &section, const QString &key, int fallback = 0) const;
 
-    // Sets key=value in memory; control characters in the value become blanks so it stays on one line.
+    // Sets key=value in memory; CR, LF and NUL in the value become blanks so it stays on one line.
     void writeString(const QString &section, const QString &key, const QString &value);
     // Sets key to value in signed decimal.
     void writeInteger(const QString &section, const QString &key, int value);
     // Removes every section of that name with all its lines, in memory.
     void eraseSection(const QString &section);
 
-    // Replaces the file atomically with the memory image, keeping its permissions;
-    // throws IniSchreibfehler and leaves the file as it was if that cannot be done.
+    // Replaces the regular file (or creates a missing one) atomically with the memory image, keeping
+    // its mode, owner and group; throws IniSchreibfehler and changes nothing if that cannot be done.
     void save();
 
     // A signed 32-bit number, decimal or hexadecimal after "$", "x" or "0x"; 0 if text is anything else.
     static int parseInteger(QStringView text);
 
 private:
-    enum class Art { Leer, Kopf, Schluessel, Sonstiges };
+    enum class Zustand { Fehlt, Gelesen, KeineDatei, Unlesbar, Zugross };
 
     struct Zeile
     {
-        QByteArray roh;   // the line's bytes without its line break
-        QByteArray ende;  // "\r\n", "\n" or nothing for a last line without one
-        Art art = Art::Sonstiges;
-        QString name;     // section name of a header, key name of a key line
-        QString wert;     // value of a key line
+        qsizetype anfang;     // first byte of the line
+        qsizetype textende;   // end of its text, before CR LF, LF or a final CR
+        qsizetype ende;       // one past its LF, or the end of the data for a last line without one
     };
 
-    struct Bereich
+    struct Schluessel
     {
-        qsizetype kopf;   // the header line
-        qsizetype ende;   // one past the section's last line
+        Zeile zeile;
+        qsizetype wertAnfang;
+        qsizetype wertEnde;
     };
 
-    static Zeile parseLine(QByteArray roh, QByteArray ende);
-    std::optional<Bereich> findSection(const QString &section) const;
-    qsizetype findKey(const Bereich &bereich, const QString &key) const;
-    void appendLine(const QString &text);
+    void liesDatei(const QByteArray &ziel);
+    void indexiere();
+    Zeile zeileAb(qsizetype anfang) const;
+    qsizetype kopf(std::size_t i) const;
+    bool geloescht(std::size_t i) const;
+    qsizetype abschnittsende(std::size_t i) const;
+    bool istKopf(const Zeile &zeile, const QByteArray &name) const;
+    std::optional<std::size_t> findSection(const QByteArray &name) const;
+    std::optional<Schluessel> findKey(std::size_t abschnitt, const QByteArray &key) const;
+    void ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes);
+    void haengeZeileAn(const QByteArray &text);
+    void schreibeInhalt(int fd) const;
+    void raeumeAuf() const;
 
     QString m_pfad;
-    QList<Zeile> m_zeilen;
+    QByteArray m_name;          // the file's name in its folder
+    int m_ordner = -1;          // the locked folder
+    Zustand m_zustand = Zustand::KeineDatei;
+    struct stat m_datei = {};   // the file as it was read or last saved
+    QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
+    qsizetype m_anfang = 0;     // first byte after a byte-order mark
+    // The offset of every section header in m_daten; the top bit marks an erased section.
+    std::vector<std::uint32_t> m_koepfe;
 };

@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +47,15 @@ bool nurSchwarz(const QImage &bild, const QRect &r)
         }
     }
     return true;
+}
+
+// The kind of what stands at pfad, without following a link, and a device's number.
+QString dateiArt(const char *pfad)
+{
+    struct stat st;
+    if (::lstat(pfad, &st) != 0)
+        return QStringLiteral("none");
+    return QString::number(st.st_mode & S_IFMT, 8) + u' ' + QString::number(st.st_rdev);
 }
 
 const QImage &tafel()
@@ -310,27 +322,39 @@ private slots:
         QVERIFY(hatWeiss(tafel(), punkteZelle(1)));
     }
 
-    void aFileThatCannotBeCreatedShowsTheError_data()
+    void aPathThatIsNoRegularFileShowsTheErrorAndStaysAsItIs_data()
     {
-        QTest::addColumn<bool>("alsOrdner");
-        QTest::newRow("a folder of that name") << true;
-        QTest::newRow("a link into a missing folder") << false;
+        QTest::addColumn<QString>("art");
+        QTest::newRow("a folder of that name") << u"ordner"_qs;
+        QTest::newRow("a link into a missing folder") << u"link ins Leere"_qs;
+        QTest::newRow("a FIFO") << u"fifo"_qs;
+        QTest::newRow("a link to a character device") << u"geraet"_qs;
     }
 
-    void aFileThatCannotBeCreatedShowsTheError()
+    void aPathThatIsNoRegularFileShowsTheErrorAndStaysAsItIs()
     {
-        QFETCH(bool, alsOrdner);
-        if (alsOrdner)
+        QFETCH(QString, art);
+        if (art == u"ordner") {
             QVERIFY(QDir().mkdir(kDatei));
-        else
+        } else if (art == u"link ins Leere") {
             QVERIFY(QFile::link(QStringLiteral("fehlt/Highscore.ini"), kDatei));
+        } else if (art == u"fifo") {
+            QCOMPARE(::mkfifo("Highscore.ini", 0666), 0);
+        } else {
+            if (geteuid() != 0)
+                QSKIP("mknod needs root");
+            QVERIFY(QDir().mkdir(QStringLiteral("privat")));
+            QCOMPARE(::mknod("privat/null", S_IFCHR | 0666, makedev(1, 3)), 0);
+            QVERIFY(QFile::link(QStringLiteral("privat/null"), kDatei));
+        }
+        const QStringList vorher = {dateiArt("Highscore.ini"), dateiArt("privat/null")};
         neuePunkte(QStringLiteral("Neu"), 300);
 
         Form3->OnActivate();
 
         QCOMPARE(m_meldungen, QStringList{kMeldung});
         QCOMPARE(Form1->Spiel.Punkte, 300);
-        QCOMPARE(QFileInfo(kDatei).isDir(), alsOrdner);
+        QCOMPARE((QStringList{dateiArt("Highscore.ini"), dateiArt("privat/null")}), vorher);
         QVERIFY(!QDir().exists(QStringLiteral("fehlt")));
         QVERIFY(!hatWeiss(tafel(), tafel().rect()));
     }

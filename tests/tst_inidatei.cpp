@@ -8,8 +8,15 @@
 #include <QtTest>
 
 #include <climits>
-#include <csignal>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,28 +69,66 @@ struct ArbeitsverzeichnisZurueck
     ~ArbeitsverzeichnisZurueck() { QDir::setCurrent(alt); }
 };
 
-// Lets a test run as if the disk filled up after a few kilobytes, and undoes it afterwards.
+// Lets a test run as if the disk filled up after a few kilobytes, and undoes it afterwards. SIGXFSZ
+// keeps its default action, which ends the process, so only a save that ignores it survives.
 struct Dateigroessengrenze
 {
     rlimit alt{};
-    void (*altesSignal)(int) = SIG_DFL;
 
     explicit Dateigroessengrenze(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &alt);
-        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit neu = alt;
         neu.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &neu);
     }
-    ~Dateigroessengrenze()
+    ~Dateigroessengrenze() { setrlimit(RLIMIT_FSIZE, &alt); }
+};
+
+// A user id and group id that own nothing on this machine.
+constexpr uid_t kFremderNutzer = 65534;
+constexpr gid_t kFremdeGruppe = 65534;
+
+// Root may read and write anything, so a run as root plays a player without those rights by taking
+// on a spare user id for effect; the real id stays root, to switch back.
+struct AlsSpielerOhneSonderrechte
+{
+    const bool root = geteuid() == 0;
+    AlsSpielerOhneSonderrechte()
     {
-        setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, altesSignal);
+        if (root && (setegid(kFremdeGruppe) != 0 || seteuid(kFremderNutzer) != 0))
+            qFatal("cannot take on user %d", int(kFremderNutzer));
+    }
+    ~AlsSpielerOhneSonderrechte()
+    {
+        if (root && (seteuid(0) != 0 || setegid(0) != 0))
+            qFatal("cannot return to root");
     }
 };
 
+// Gives pfad to the spare user when running as root, so that its mode bits are what counts.
+bool demSpielerGeben(const QString &pfad)
+{
+    return geteuid() != 0 || ::lchown(QFile::encodeName(pfad).constData(), kFremderNutzer, kFremdeGruppe) == 0;
+}
+
+enum class Art {
+    Datei, LinkAufDatei, LinkInsLeere, Fifo, LinkAufGeraet, Socket, Ordner, UnlesbareDatei, UnlesbarerOrdner, Riesig
+};
+
+// What lstat() tells of pfad: its kind and, for a device, its number.
+QString artVon(const QString &pfad)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return u"none"_qs;
+    const QString rdev = S_ISCHR(st.st_mode) ? u' ' + QString::number(st.st_rdev) : QString();
+    return QString::number(st.st_mode & S_IFMT, 8) + rdev;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Art)
 
 class TestIniDatei : public QObject
 {
@@ -100,7 +145,10 @@ private slots:
     void readsCrLfFileWithWindows1252Names();
     void decodesWindows1252Byte_data();
     void decodesWindows1252Byte();
-    void writesEveryPrintableByteBackUnchanged();
+    void readingThenWritingKeepsEveryByte_data();
+    void readingThenWritingKeepsEveryByte();
+    void skipsAndKeepsAByteOrderMark_data();
+    void skipsAndKeepsAByteOrderMark();
     void matchesNamesCaseInsensitivelyAndIgnoresBlanks();
     void cutsValuesTo2047CharactersBeforeParsing();
     void roundTripsName_data();
@@ -124,6 +172,12 @@ private slots:
     void saveKeepsPermissionsAndLeavesNoTemporaryFile_data();
     void saveKeepsPermissionsAndLeavesNoTemporaryFile();
     void saveCreatesMissingFile();
+    void readsAndSavesOnlyARegularFile_data();
+    void readsAndSavesOnlyARegularFile();
+    void saveKeepsOwnerAndGroupOrRefuses_data();
+    void saveKeepsOwnerAndGroupOrRefuses();
+    void saveRemovesOnlyItsOwnLeftoverFiles();
+    void savesInAFolderWhoseNameIsNotUtf8();
 };
 
 void TestIniDatei::parsesScore_data()
@@ -313,25 +367,76 @@ void TestIniDatei::decodesWindows1252Byte()
     QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs), u'<' + expected + u'>');
 }
 
-void TestIniDatei::writesEveryPrintableByteBackUnchanged()
+void TestIniDatei::readingThenWritingKeepsEveryByte_data()
 {
+    QTest::addColumn<QByteArray>("name");
+
     QByteArray alle;
-    for (int b = 0x21; b <= 0xFF; ++b) {
-        if (b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+    for (int b = 1; b <= 0xFF; ++b) {
+        if (b != '\r' && b != '\n')
             alle += char(b);
     }
+    QTest::newRow("every byte but NUL, CR and LF") << "<" + alle + ">";
+    QTest::newRow("the bytes Windows-1252 leaves unassigned") << QByteArray("\x81\x8D\x8F\x90\x9D");
+    QTest::newRow("a name saved as UTF-8") << QByteArray("\xC3\x81" "d\xC3\xA1m");
+    QTest::newRow("controls and DEL") << QByteArray("a\x01\x1B\x7F" "b");
+}
+
+void TestIniDatei::readingThenWritingKeepsEveryByte()
+{
+    QFETCH(QByteArray, name);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Quelle]\r\nName=" + alle + "\r\n"));
+    const QByteArray datei = "[Platz1]\r\nName=" + name + "\r\nScore=5\r\n[Platz2]\r\nName=Anna\r\nScore=9\r\n";
+    QVERIFY(writeBytes(pfad, datei));
 
     IniDatei ini(pfad);
-    const QString name = ini.readString(u"Quelle"_qs, u"Name"_qs);
-    QCOMPARE(name.size(), alle.size());
-    ini.eraseSection(u"Quelle"_qs);
-    ini.writeString(u"Ziel"_qs, u"Name"_qs, name);
+    const QString gelesen[2] = {ini.readString(u"Platz1"_qs, u"Name"_qs), ini.readString(u"Platz2"_qs, u"Name"_qs)};
+    const int score[2] = {ini.readInteger(u"Platz1"_qs, u"Score"_qs), ini.readInteger(u"Platz2"_qs, u"Score"_qs)};
+    QCOMPARE(gelesen[0].size(), name.size());
+    for (int k = 1; k <= 2; ++k) {
+        const QString platz = u"Platz"_qs + QString::number(k);
+        ini.eraseSection(platz);
+        ini.writeString(platz, u"Name"_qs, gelesen[k - 1]);
+        ini.writeInteger(platz, u"Score"_qs, score[k - 1]);
+    }
     ini.save();
-    QCOMPARE(readBytes(pfad), "[Ziel]\r\nName=" + alle + "\r\n");
+    QCOMPARE(readBytes(pfad), datei);
+}
+
+void TestIniDatei::skipsAndKeepsAByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("before place 1") << bom + "[Platz1]\r\nName=Anna\r\nScore=5\r\n"
+                                    << bom + "[Platz1]\r\nName=Anna\r\nScore=5\r\n";
+    QTest::newRow("before another section") << bom + "[Optionen]\nTon=an\n[Platz1]\nName=Anna\nScore=5\n"
+                                            << bom + "[Optionen]\nTon=an\n[Platz1]\r\nName=Anna\r\nScore=5\r\n";
+    QTest::newRow("alone") << bom << bom + "[Platz1]\r\nName=\r\nScore=0\r\n";
+}
+
+void TestIniDatei::skipsAndKeepsAByteOrderMark()
+{
+    QFETCH(QByteArray, vorher);
+    QFETCH(QByteArray, nachher);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(kDatei);
+    QVERIFY(writeBytes(pfad, vorher));
+
+    IniDatei ini(pfad);
+    const QString name = ini.readString(u"Platz1"_qs, u"Name"_qs);
+    const int score = ini.readInteger(u"Platz1"_qs, u"Score"_qs);
+    QCOMPARE(name, vorher.size() > 3 ? u"Anna"_qs : QString());
+    QCOMPARE(score, vorher.size() > 3 ? 5 : 0);
+    ini.eraseSection(u"Platz1"_qs);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, name);
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, score);
+    ini.save();
+    QCOMPARE(readBytes(pfad), nachher);
 }
 
 void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
@@ -499,8 +604,10 @@ void TestIniDatei::controlCharactersCannotBreakTheFile_data()
     QTest::newRow("CR LF and a header") << u"x\r\n[Platz1]\r\nScore=999999"_qs << u"x  [Platz1]  Score=999999"_qs;
     QTest::newRow("LF alone") << u"x\n[Platz1]\nScore=999999"_qs << u"x [Platz1] Score=999999"_qs;
     QTest::newRow("CR alone") << u"x\rScore=999999"_qs << u"x Score=999999"_qs;
-    QTest::newRow("NUL, tab and escape") << QStringView(u"a\0b\tc\x1B" "d", 7).toString() << u"a b c d"_qs;
-    QTest::newRow("DEL and C1 controls") << u"a\x7F" "b\u0085" "c\u009F" "d"_qs << u"a b c d"_qs;
+    QTest::newRow("NUL becomes a blank, tab and escape stay") << QStringView(u"a\0b\tc\x1B" "d", 7).toString()
+                                                              << u"a b\tc\x1B" "d"_qs;
+    QTest::newRow("DEL stays, C1 controls outside the code page") << u"a\x7F" "b\u0085" "c\u009F" "d"_qs
+                                                                  << u"a\x7F" "b?c?d"_qs;
 }
 
 void TestIniDatei::controlCharactersCannotBreakTheFile()
@@ -748,6 +855,213 @@ void TestIniDatei::saveCreatesMissingFile()
     QCOMPARE(readBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
+}
+
+void TestIniDatei::readsAndSavesOnlyARegularFile_data()
+{
+    QTest::addColumn<Art>("art");
+    QTest::addColumn<QString>("gelesen");
+    QTest::addColumn<bool>("gespeichert");
+
+    QTest::newRow("regular file") << Art::Datei << u"Anna"_qs << true;
+    QTest::newRow("link to a regular file") << Art::LinkAufDatei << u"Anna"_qs << true;
+    QTest::newRow("link to nothing") << Art::LinkInsLeere << QString() << true;
+    QTest::newRow("FIFO") << Art::Fifo << QString() << false;
+    QTest::newRow("link to a character device") << Art::LinkAufGeraet << QString() << false;
+    QTest::newRow("socket") << Art::Socket << QString() << false;
+    QTest::newRow("folder") << Art::Ordner << QString() << false;
+    QTest::newRow("file that cannot be read (mode 0200)") << Art::UnlesbareDatei << QString() << false;
+    QTest::newRow("folder that cannot be read (mode 0300)") << Art::UnlesbarerOrdner << u"Anna"_qs << false;
+    QTest::newRow("file over the size limit (sparse)") << Art::Riesig << QString() << false;
+}
+
+void TestIniDatei::readsAndSavesOnlyARegularFile()
+{
+    QFETCH(Art, art);
+    QFETCH(QString, gelesen);
+    QFETCH(bool, gespeichert);
+    if (art == Art::LinkAufGeraet && geteuid() != 0)
+        QSKIP("mknod needs root");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ArbeitsverzeichnisZurueck zurueck;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(QDir().mkdir(u"privat"_qs));
+    const QByteArray inhalt = "[Platz1]\r\nName=Anna\r\nScore=500\r\n[Optionen]\r\nTon=an\r\n";
+    // The path the save writes through to, where it differs from Highscore.ini itself.
+    QString ziel = kDatei;
+    switch (art) {
+    case Art::Datei:
+    case Art::UnlesbareDatei:
+    case Art::UnlesbarerOrdner:
+        QVERIFY(writeBytes(kDatei, inhalt));
+        break;
+    case Art::LinkAufDatei:
+        ziel = u"privat/Liste.ini"_qs;
+        QVERIFY(writeBytes(ziel, inhalt));
+        QVERIFY(QFile::link(u"privat/Liste.ini"_qs, kDatei));
+        break;
+    case Art::LinkInsLeere:
+        ziel = u"privat/Neu.ini"_qs;
+        QVERIFY(QFile::link(u"privat/Neu.ini"_qs, kDatei));
+        break;
+    case Art::Fifo:
+        QCOMPARE(::mkfifo("Highscore.ini", 0666), 0);
+        break;
+    case Art::LinkAufGeraet:
+        QCOMPARE(::mknod("privat/null", S_IFCHR | 0666, makedev(1, 3)), 0);
+        QVERIFY(QFile::link(u"privat/null"_qs, kDatei));
+        break;
+    case Art::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresse = {};
+        adresse.sun_family = AF_UNIX;
+        std::strcpy(adresse.sun_path, "Highscore.ini");
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+        ::close(fd);
+        break;
+    }
+    case Art::Ordner:
+        QVERIFY(QDir().mkdir(kDatei));
+        break;
+    case Art::Riesig:
+        QVERIFY(writeBytes(kDatei, inhalt));
+        QVERIFY(QFile::resize(kDatei, IniDatei::kGroessteDatei + 1));
+        break;
+    }
+    if (art == Art::UnlesbareDatei) {
+        QVERIFY(demSpielerGeben(kDatei));
+        QVERIFY(QFile::setPermissions(kDatei, QFileDevice::WriteOwner));
+    }
+    for (const QString &pfad : {u"."_qs, u"privat"_qs, kDatei, ziel}) {
+        if (artVon(pfad) != u"none")
+            QVERIFY(demSpielerGeben(pfad));
+    }
+    const auto ordnerRechte = QFile::permissions(dir.path());
+    if (art == Art::UnlesbarerOrdner)
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString artVorher = artVon(kDatei);
+    const QString zielVorher = artVon(ziel);
+
+    QString name;
+    QString fehler;
+    {
+        const AlsSpielerOhneSonderrechte spieler;
+        IniDatei ini(u"./Highscore.ini"_qs);
+        name = ini.readString(u"Platz1"_qs, u"Name"_qs);
+        ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
+        fehler = saveError(ini);
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), ordnerRechte));
+
+    QCOMPARE(name, gelesen);
+    QCOMPARE(artVon(kDatei), artVorher);
+    if (!gespeichert) {
+        QCOMPARE(fehler, u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
+        QCOMPARE(artVon(ziel), zielVorher);
+        if (art == Art::Riesig)
+            QCOMPARE(QFileInfo(ziel).size(), IniDatei::kGroessteDatei + 1);
+        else if (QFileInfo(ziel).isFile())
+            QCOMPARE(readBytes(ziel), inhalt);
+        return;
+    }
+    QCOMPARE(fehler, QString());
+    QCOMPARE(artVon(ziel), QString::number(S_IFREG, 8));
+    QCOMPARE(readBytes(ziel), gelesen.isEmpty() ? QByteArray("[Platz1]\r\nScore=900\r\n")
+                                                : QByteArray(inhalt).replace("500", "900"));
+}
+
+void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses_data()
+{
+    QTest::addColumn<bool>("alsRoot");
+    QTest::addColumn<bool>("gespeichert");
+
+    QTest::newRow("root saves another user's file") << true << true;
+    QTest::newRow("a user saves another user's file in a shared folder") << false << false;
+}
+
+void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses()
+{
+    QFETCH(bool, alsRoot);
+    QFETCH(bool, gespeichert);
+    if (geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    constexpr uid_t besitzer = 12345;
+    constexpr gid_t gruppe = 23456;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const QString pfad = dir.filePath(kDatei);
+    const QByteArray inhalt = "[Platz1]\r\nName=Anna\r\nScore=500\r\n";
+    QVERIFY(writeBytes(pfad, inhalt));
+    const QByteArray name = QFile::encodeName(pfad);
+    QCOMPARE(::chown(name.constData(), besitzer, gruppe), 0);
+    QCOMPARE(::chmod(name.constData(), 0666), 0);
+
+    QString fehler;
+    {
+        std::optional<AlsSpielerOhneSonderrechte> spieler;
+        if (!alsRoot)
+            spieler.emplace();
+        IniDatei ini(pfad);
+        ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
+        fehler = saveError(ini);
+    }
+
+    struct stat st;
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(st.st_uid, besitzer);
+    QCOMPARE(st.st_gid, gruppe);
+    QCOMPARE(st.st_mode & 07777, mode_t(0666));
+    QCOMPARE(fehler.isEmpty(), gespeichert);
+    QCOMPARE(readBytes(pfad), gespeichert ? QByteArray(inhalt).replace("500", "900") : inhalt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{kDatei});
+}
+
+void TestIniDatei::saveRemovesOnlyItsOwnLeftoverFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir ordner(dir.path());
+    QVERIFY(writeBytes(ordner.filePath(kDatei), "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    const QStringList eigene = {u"Highscore.ini.neu.AbC123"_qs, u"Highscore.ini.neu.zzzzzz"_qs};
+    const QStringList fremde = {u"Highscore.ini.neu.AbC12"_qs, u"Highscore.ini.neu.AbC1234"_qs,
+                                u"Highscore.ini.neu.AbC-12"_qs, u"Highscore.ini.backup"_qs, u"Liste.ini.neu.AbC123"_qs};
+    for (const QString &name : eigene + fremde)
+        QVERIFY(writeBytes(ordner.filePath(name), "halb geschrieben"));
+    QVERIFY(ordner.mkdir(u"Highscore.ini.neu.Ordnr1"_qs));
+
+    IniDatei ini(ordner.filePath(kDatei));
+    ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
+    ini.save();
+
+    QStringList bleibt = fremde + QStringList{kDatei, u"Highscore.ini.neu.Ordnr1"_qs};
+    bleibt.sort();
+    QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), bleibt);
+    QCOMPARE(readBytes(ordner.filePath(kDatei)), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
+}
+
+void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ArbeitsverzeichnisZurueck zurueck;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QCOMPARE(::mkdir("Spiel\xFF\xFE", 0755), 0);
+    QCOMPARE(::chdir("Spiel\xFF\xFE"), 0);
+
+    {
+        IniDatei ini(u"./Highscore.ini"_qs);
+        QVERIFY(ini.fehlt());
+        ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
+        ini.save();
+    }
+    IniDatei wieder(u"./Highscore.ini"_qs);
+    QCOMPARE(wieder.readString(u"Platz1"_qs, u"Name"_qs), u"Anna"_qs);
+    wieder.writeInteger(u"Platz1"_qs, u"Score"_qs, 7);
+    wieder.save();
+    QCOMPARE(readBytes(kDatei), QByteArray("[Platz1]\r\nName=Anna\r\nScore=7\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniDatei)

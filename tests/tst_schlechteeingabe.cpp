@@ -247,6 +247,9 @@ private slots:
         QTest::newRow("a long score is cut to 2047 characters before it is read")
             << "[Platz1]\r\nName=Null\r\nScore=" + QByteArray(2046, '0') + '5' + QByteArray(7953, '9') + "\r\n"
             << Plaetze{{QStringLiteral("Null"), 5}};
+        QTest::newRow("a name saved as UTF-8 keeps its bytes")
+            << QByteArray("[Platz1]\r\nName=\xC3\x81" "d\xC3\xA1m\r\nScore=500\r\n")
+            << Plaetze{{QString::fromLatin1("\xC3\x81" "d\xC3\xA1m"), 500}};
         QTest::newRow("a 10 000-character line in another section")
             << "[Fremd]\r\nLang=" + zufallsBytes(4, 10'000).replace('\n', ' ') + "\r\n" + plaetzeVonBis(kZehn, 1, 2)
             << kZehn.first(2);
