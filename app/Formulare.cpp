@@ -18,6 +18,11 @@ T *merke(T *formular)
 }
 } // namespace
 
+void LadeRessourcen()
+{
+    Q_INIT_RESOURCE(zyrabon);
+}
+
 void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
 {
     // Form1 loads the sprites; Form4 sets the game settings before any game can start.

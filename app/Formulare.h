@@ -6,6 +6,9 @@ class Klang;
 class QWidget;
 class Spaltenzufall;
 
+// Makes the embedded pictures and sounds available; the windows do it themselves, the sound before them.
+void LadeRessourcen();
+
 // Makes the five windows in their fixed order (Form1, Form3, Form4, Form2, Form5), binds each to its
 // instance name and wires the log; only Form1 is shown. klang and zufall must outlive the windows.
 void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall);

@@ -2,6 +2,7 @@
 
 #include "Bildfeld.h"
 #include "Fenster.h"
+#include "Formulare.h"
 #include "Klang.h"
 #include "Protokoll.h"
 #include "Spaltenzufall.h"
@@ -16,11 +17,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
-
-static void ladeBilderUndKlaenge()
-{
-    Q_INIT_RESOURCE(zyrabon);
-}
 
 TForm1 *Form1 = nullptr;
 
@@ -60,7 +56,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *parent)
     , m_klang(klang)
     , m_zufall(zufall)
 {
-    ladeBilderUndKlaenge();
+    LadeRessourcen();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zyrabon"));
     setWindowIcon(QIcon(QStringLiteral(":/images/icon-256.png")));

@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtKlang klang;
+    LadeRessourcen();
+    PulseKlang klang;
     LcgSpaltenzufall zufall;
     ErzeugeFormulare(klang, zufall);
     const int ergebnis = QApplication::exec();

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QtKlang klang;
+    LadeRessourcen();
+    PulseKlang klang;
     LcgSpaltenzufall zufall;
     ErzeugeFormulare(klang, zufall);
 

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     app.installEventFilter(&beobachter);
     Startzeit::marke("app_ms");
 
-    QtKlang klang;
+    LadeRessourcen();
+    PulseKlang klang;
     Startzeit::marke("klang_ms");
     LcgSpaltenzufall zufall;
     ErzeugeFormulare(klang, zufall);
