@@ -7,6 +7,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -159,4 +160,39 @@ inline void ordneZu(std::vector<GespielterCue> &gespielt, const Mitschnitt &mits
         ab = *g.einsatz + 1;
         g.verzugMs = std::chrono::duration<double, std::milli>(mitschnitt.zeitVon(*g.einsatz) - g.aufruf).count();
     }
+}
+
+// Checks a recording against the cues played into it: each cue heard in order, its first sample
+// at most `schrankeMs` after its call, every sample of it until the next cue cuts it off, and
+// silence everywhere else. Returns the first fault found, or an empty text.
+inline std::string pruefeAufnahme(std::vector<GespielterCue> &gespielt, const Mitschnitt &mitschnitt,
+                                  const std::vector<std::vector<int16_t>> &cues, double schrankeMs)
+{
+    const std::vector<int16_t> aufnahme = mitschnitt.proben();
+    ordneZu(gespielt, mitschnitt, aufnahme, cues);
+    const auto still = [&](size_t von, size_t bis) {
+        return std::all_of(aufnahme.begin() + long(von), aufnahme.begin() + long(bis), [](int16_t p) { return p == 0; });
+    };
+    size_t bisher = 0;
+    for (size_t i = 0; i < gespielt.size(); ++i) {
+        const GespielterCue &g = gespielt[i];
+        const std::string name = "cue " + std::to_string(i + 1) + " (" + std::to_string(g.cue) + ")";
+        if (!g.einsatz)
+            return name + " was not heard";
+        if (g.verzugMs > schrankeMs)
+            return name + " started " + std::to_string(g.verzugMs) + " ms after its call";
+        if (!still(bisher, *g.einsatz))
+            return "sound before " + name;
+        const std::vector<int16_t> &cue = cues[size_t(g.cue - 1)];
+        const size_t naechster = i + 1 < gespielt.size() && gespielt[i + 1].einsatz ? *gespielt[i + 1].einsatz : aufnahme.size();
+        const size_t laenge = std::min(cue.size(), naechster - *g.einsatz);
+        if (i + 1 == gespielt.size() && laenge < cue.size())
+            return name + " was cut short by the end of the recording";
+        if (!std::equal(cue.begin(), cue.begin() + long(laenge), aufnahme.begin() + long(*g.einsatz)))
+            return name + " does not sound as recorded from its onset on";
+        bisher = *g.einsatz + laenge;
+    }
+    if (!still(bisher, aufnahme.size()))
+        return "sound after the last cue";
+    return {};
 }
