@@ -6,6 +6,7 @@
 #include "Mitschnitt.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,21 +44,18 @@ bool tonserver(const QString &befehl, const QString &ordner)
     return QProcess::execute(qEnvironmentVariable("ZY_TONSERVER_SKRIPT"), {befehl, ordner}) == 0;
 }
 
-// The state of the game's stream as the server lists it, e.g. "Corked: yes".
-QString stromZustand()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    pactl.waitForFinished();
-    return QString::fromUtf8(pactl.readAllStandardOutput());
-}
-
 QString pactl(const QStringList &argumente)
 {
     QProcess p;
     p.start(QStringLiteral("pactl"), argumente);
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The state of the game's stream as the server lists it, e.g. "Corked: yes".
+QString stromZustand()
+{
+    return pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
 }
 
 } // namespace
@@ -122,6 +120,11 @@ private slots:
         const QString modul = pactl({"load-module", "module-null-sink", "sink_name=zweiter", "rate=44100", "channels=1",
                                      "format=s16le"});
         QVERIFY(!modul.isEmpty());
+        // Put back even when a check below fails, for the tests that follow on the same server.
+        const auto zurueck = qScopeGuard([&] {
+            pactl({"set-default-sink", "zyrabon"});
+            pactl({"unload-module", modul});
+        });
         QCOMPARE(pactl({"set-default-sink", "zweiter"}), QString());
         std::vector<GespielterCue> gespielt;
         {
@@ -130,10 +133,9 @@ private slots:
             gespielt = spieleFolge(klang, {3}, {1500});
             const std::string fehler = pruefeAufnahme(gespielt, neu, alleCues(), 30);
             QVERIFY2(fehler.empty(), fehler.c_str());
-            QVERIFY(std::all_of(alt.proben().begin(), alt.proben().end(), [](int16_t p) { return p == 0; }));
+            const std::vector<int16_t> amAlten = alt.proben();
+            QVERIFY(std::all_of(amAlten.begin(), amAlten.end(), [](int16_t p) { return p == 0; }));
         }
-        QCOMPARE(pactl({"set-default-sink", "zyrabon"}), QString());
-        QCOMPARE(pactl({"unload-module", modul}), QString());
     }
 
     void withoutAServerItStaysSilentAndPicksUpOneThatAppearsOrRestarts()
@@ -141,6 +143,10 @@ private slots:
         QTemporaryDir ordner;
         const QByteArray vorher = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:" + ordner.filePath(QStringLiteral("native")).toUtf8());
+        const auto zurueck = qScopeGuard([&] {
+            tonserver(QStringLiteral("stop"), ordner.path());
+            qputenv("PULSE_SERVER", vorher);
+        });
         PulseKlang klang;
         for (int i = 0; i < 100; ++i)
             for (int cue = 0; cue <= 4; ++cue)
@@ -159,7 +165,6 @@ private slots:
             QTRY_VERIFY(!klang.hasOutput());
             klang.play(2);
         }
-        qputenv("PULSE_SERVER", vorher);
     }
 };
 
