@@ -39,8 +39,7 @@ public:
     // True while a stream to a sound server is ready to play.
     bool hasOutput() const;
 
-    struct Zustand;
-
 private:
+    struct Zustand;
     std::unique_ptr<Zustand> d;
 };
