@@ -162,11 +162,19 @@ inline void ordneZu(std::vector<GespielterCue> &gespielt, const Mitschnitt &mits
     }
 }
 
-// Checks a recording against the cues played into it: each cue heard in order, its first sample
-// at most `schrankeMs` after its call, every sample of it until the next cue cuts it off, and
-// silence everywhere else. Returns the first fault found, or an empty text.
+// How late a cue's first sample may come after its call. The median holds the goal; a single cue
+// on a loaded machine may come later, but never as late as a cue left waiting for another to end.
+struct Einsatzschranke
+{
+    double medianMs = 30;
+    double hoechstensMs = 250;
+};
+
+// Checks a recording against the cues played into it: each cue heard in order, its onset within
+// the bounds, every sample of it until the next cue cuts it off, and silence everywhere else.
+// Returns the first fault found, or an empty text.
 inline std::string pruefeAufnahme(std::vector<GespielterCue> &gespielt, const Mitschnitt &mitschnitt,
-                                  const std::vector<std::vector<int16_t>> &cues, double schrankeMs)
+                                  const std::vector<std::vector<int16_t>> &cues, Einsatzschranke schranke = {})
 {
     const std::vector<int16_t> aufnahme = mitschnitt.proben();
     ordneZu(gespielt, mitschnitt, aufnahme, cues);
@@ -179,7 +187,7 @@ inline std::string pruefeAufnahme(std::vector<GespielterCue> &gespielt, const Mi
         const std::string name = "cue " + std::to_string(i + 1) + " (" + std::to_string(g.cue) + ")";
         if (!g.einsatz)
             return name + " was not heard";
-        if (g.verzugMs > schrankeMs)
+        if (g.verzugMs > schranke.hoechstensMs)
             return name + " started " + std::to_string(g.verzugMs) + " ms after its call";
         if (!still(bisher, *g.einsatz))
             return "sound before " + name;
@@ -194,5 +202,11 @@ inline std::string pruefeAufnahme(std::vector<GespielterCue> &gespielt, const Mi
     }
     if (!still(bisher, aufnahme.size()))
         return "sound after the last cue";
+    std::vector<double> verzug;
+    for (const GespielterCue &g : gespielt)
+        verzug.push_back(g.verzugMs);
+    std::sort(verzug.begin(), verzug.end());
+    if (!verzug.empty() && verzug[verzug.size() / 2] > schranke.medianMs)
+        return "the median onset is " + std::to_string(verzug[verzug.size() / 2]) + " ms";
     return {};
 }

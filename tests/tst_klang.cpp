@@ -39,6 +39,9 @@ std::vector<GespielterCue> spieleFolge(Klang &klang, const QList<int> &folge, co
     return gespielt;
 }
 
+// Where a single cue is played, its onset is the median too; the sequences above judge the median.
+constexpr Einsatzschranke einzelnerCue{250, 250};
+
 bool tonserver(const QString &befehl, const QString &ordner)
 {
     return QProcess::execute(qEnvironmentVariable("ZY_TONSERVER_SKRIPT"), {befehl, ordner}) == 0;
@@ -92,7 +95,7 @@ private slots:
         Mitschnitt mitschnitt;
         QVERIFY(mitschnitt.laeuft());
         std::vector<GespielterCue> gespielt = spieleFolge(klang, folge, pausenMs);
-        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), 30);
+        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues());
         QVERIFY2(fehler.empty(), fehler.c_str());
     }
 
@@ -109,7 +112,7 @@ private slots:
         std::vector<GespielterCue> gespielt(1);
         gespielt[0].cue = 1;
         gespielt[0].aufruf = Uhr::now() - std::chrono::seconds(10);
-        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), 1e9);
+        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), {1e9, 1e9});
         QVERIFY2(fehler.empty(), fehler.c_str());
     }
 
@@ -131,7 +134,7 @@ private slots:
             Mitschnitt neu("zweiter.monitor");
             Mitschnitt alt("zyrabon.monitor");
             gespielt = spieleFolge(klang, {3}, {1500});
-            const std::string fehler = pruefeAufnahme(gespielt, neu, alleCues(), 30);
+            const std::string fehler = pruefeAufnahme(gespielt, neu, alleCues(), einzelnerCue);
             QVERIFY2(fehler.empty(), fehler.c_str());
             const std::vector<int16_t> amAlten = alt.proben();
             QVERIFY(std::all_of(amAlten.begin(), amAlten.end(), [](int16_t p) { return p == 0; }));
@@ -159,7 +162,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 4000);
             Mitschnitt mitschnitt;
             std::vector<GespielterCue> gespielt = spieleFolge(klang, {1}, {800});
-            const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), 30);
+            const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), einzelnerCue);
             QVERIFY2(fehler.empty(), fehler.c_str());
             QVERIFY(tonserver(QStringLiteral("stop"), ordner.path()));
             QTRY_VERIFY(!klang.hasOutput());

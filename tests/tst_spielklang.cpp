@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(int(klang.gespielt.size()), schuesse + 2);
         QCOMPARE(klang.gespielt.front().cue, 2);
         QCOMPARE(klang.gespielt.back().cue, 3);
-        const std::string fehler = pruefeAufnahme(klang.gespielt, mitschnitt, {decodeCue(1), decodeCue(2), decodeCue(3)}, 30);
+        const std::string fehler = pruefeAufnahme(klang.gespielt, mitschnitt, {decodeCue(1), decodeCue(2), decodeCue(3)});
         QVERIFY2(fehler.empty(), fehler.c_str());
     }
 };
