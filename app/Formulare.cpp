@@ -62,7 +62,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall)
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     if (!klang) {
-        m_ausgabe = std::make_unique<QtKlang>();
+        m_ausgabe = std::make_unique<PulseKlang>();
         klang = m_ausgabe.get();
     }
     ErzeugeFormulare(*klang, zufall ? *zufall : m_zufall);

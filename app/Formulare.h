@@ -33,6 +33,6 @@ public:
     Programm &operator=(const Programm &) = delete;
 
 private:
-    std::unique_ptr<QtKlang> m_ausgabe;
+    std::unique_ptr<PulseKlang> m_ausgabe;
     LcgSpaltenzufall m_zufall;
 };

@@ -14,25 +14,10 @@ SEKUNDEN=${2:-20}
 LAEUFE=${3:-3}
 export LC_ALL=C
 . bench/anzeige.sh
+. bench/prozesszeit.sh
 treiber=""
 trap 'if [ -n "$treiber" ]; then kill "$treiber" 2>/dev/null || true; fi; raeume_anzeige_auf' EXIT
 starte_anzeige
-
-TAKT=$(getconf CLK_TCK)
-
-# utime + stime of process $1 in clock ticks (fields 14 and 15; the name in brackets may hold spaces).
-cpu_ticks() {
-  local stat
-  stat=$(<"/proc/$1/stat")
-  echo "${stat##*) }" | awk '{ print $12 + $13 }'
-}
-
-# Nanoseconds process $1 has run on a CPU.
-cpu_ns() {
-  local ns rest
-  read -r ns rest <"/proc/$1/schedstat"
-  echo "$ns"
-}
 
 ANTEILE=()
 for lauf in $(seq "$LAEUFE"); do

@@ -1,34 +1,323 @@
 #include "Klang.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <QtEndian>
 
-QtKlang::QtKlang(QObject *parent)
-    : QObject(parent)
-{
-    const QAudioDevice ausgabe = QMediaDevices::defaultAudioOutput();
-    if (ausgabe.isNull())
-        return;
-    // Loaded once up front so that a cue can start without touching the disk or decoding.
-    for (int cue = 1; cue <= 3; ++cue) {
-        auto *effekt = new QSoundEffect(ausgabe, this);
-        effekt->setSource(QUrl(QStringLiteral("qrc") + resourcePath(cue)));
-        m_effekte[cue - 1] = effekt;
-    }
-}
+#include <pulse/pulseaudio.h>
 
-QString QtKlang::resourcePath(int cue)
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+
+QString cueResourcePath(int cue)
 {
     return QStringLiteral(":/sounds/%1.wav").arg(cue);
 }
 
-void QtKlang::play(int cue)
+std::vector<int16_t> decodeCue(int cue)
 {
-    if (cue < 1 || cue > 3 || !hasOutput())
+    QFile datei(cueResourcePath(cue));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray d = datei.readAll();
+    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE")
+        return {};
+    bool pcm16mono = false;
+    quint32 rate = 0;
+    QByteArray daten;
+    for (qsizetype pos = 12; pos + 8 <= d.size();) {
+        const QByteArray id = d.mid(pos, 4);
+        const quint32 laenge = qFromLittleEndian<quint32>(d.constData() + pos + 4);
+        const QByteArray inhalt = d.mid(pos + 8, laenge);
+        if (id == "fmt " && inhalt.size() >= 16) {
+            pcm16mono = qFromLittleEndian<quint16>(inhalt.constData()) == 1
+                && qFromLittleEndian<quint16>(inhalt.constData() + 2) == 1
+                && qFromLittleEndian<quint16>(inhalt.constData() + 14) == 16;
+            rate = qFromLittleEndian<quint32>(inhalt.constData() + 4);
+        } else if (id == "data") {
+            daten = inhalt;
+        }
+        pos += 8 + qsizetype(laenge) + (laenge & 1);
+    }
+    if (!pcm16mono || rate == 0 || daten.size() < 2)
+        return {};
+    std::vector<int16_t> quelle(size_t(daten.size() / 2));
+    for (size_t i = 0; i < quelle.size(); ++i)
+        quelle[i] = qFromLittleEndian<qint16>(daten.constData() + 2 * i);
+    // Linear interpolation between neighbouring samples: 22 050 Hz cues come out with every
+    // second sample the mean of its neighbours.
+    const size_t anzahl = size_t(uint64_t(quelle.size()) * KlangRate / rate);
+    std::vector<int16_t> proben(anzahl);
+    for (size_t j = 0; j < anzahl; ++j) {
+        const uint64_t zaehler = uint64_t(j) * rate;
+        const size_t i = size_t(zaehler / KlangRate);
+        const uint64_t rest = zaehler % KlangRate;
+        const int a = quelle[i];
+        const int b = i + 1 < quelle.size() ? quelle[i + 1] : a;
+        proben[j] = int16_t(a + int(std::lround(double(b - a) * double(rest) / KlangRate)));
+    }
+    return proben;
+}
+
+namespace {
+
+// How often to look for a sound server again while there is none.
+constexpr pa_usec_t Wiederholung = 1000 * PA_USEC_PER_MSEC;
+// How long a stream stays running after its cue has ended before it is paused.
+constexpr pa_usec_t Nachlauf = 300 * PA_USEC_PER_MSEC;
+// The latency the stream asks the server for; it bounds the delay where the server cannot rewind.
+constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
+
+} // namespace
+
+// Everything below except `wunsch`, `weckfd` and `bereit` belongs to the sound thread, or to the
+// constructor and destructor while that thread holds no events of ours.
+struct PulseKlang::Zustand
+{
+    // Per cue: its samples followed by silence up to the longest cue, so that writing one block at
+    // the read position replaces everything a previous cue left queued.
+    std::array<std::vector<int16_t>, 3> bloecke;
+    std::array<pa_usec_t, 3> dauer{};
+
+    pa_threaded_mainloop *schleife = nullptr;
+    pa_mainloop_api *api = nullptr;
+    pa_context *kontext = nullptr;
+    pa_stream *strom = nullptr;
+    pa_io_event *weckereignis = nullptr;
+    pa_time_event *wiederholung = nullptr;
+    pa_time_event *ruhe = nullptr;
+    bool pausiert = true;
+
+    int weckfd = -1;
+    std::atomic<int> wunsch{0};
+    std::atomic<bool> bereit{false};
+
+    void plane(pa_time_event *&ereignis, pa_usec_t nach, pa_time_event_cb_t rueckruf)
+    {
+        timeval zeit;
+        pa_timeval_add(pa_gettimeofday(&zeit), nach);
+        if (ereignis)
+            api->time_restart(ereignis, &zeit);
+        else
+            ereignis = api->time_new(api, &zeit, rueckruf, this);
+    }
+
+    void verbinde()
+    {
+        pa_proplist *eigenschaften = pa_proplist_new();
+        pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Zyrabon");
+        pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "org.zyrabon.Zyrabon");
+        pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
+        kontext = pa_context_new_with_proplist(api, "Zyrabon", eigenschaften);
+        pa_proplist_free(eigenschaften);
+        pa_context_set_state_callback(kontext, &Zustand::kontextGeaendert, this);
+        if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            verwirfKontext();
+    }
+
+    // Drops the stream and the connection and looks for a server again a little later.
+    void verwirfKontext()
+    {
+        verwirfStrom();
+        if (kontext) {
+            pa_context_set_state_callback(kontext, nullptr, nullptr);
+            pa_context_disconnect(kontext);
+            pa_context_unref(kontext);
+            kontext = nullptr;
+        }
+        plane(wiederholung, Wiederholung, &Zustand::wiederholen);
+    }
+
+    void verwirfStrom()
+    {
+        bereit = false;
+        if (!strom)
+            return;
+        pa_stream_set_state_callback(strom, nullptr, nullptr);
+        pa_stream_disconnect(strom);
+        pa_stream_unref(strom);
+        strom = nullptr;
+    }
+
+    void erzeugeStrom()
+    {
+        const pa_sample_spec format{PA_SAMPLE_S16LE, uint32_t(KlangRate), 1};
+        pa_proplist *eigenschaften = pa_proplist_new();
+        pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
+        strom = pa_stream_new_with_proplist(kontext, "Klang", &format, nullptr, eigenschaften);
+        pa_proplist_free(eigenschaften);
+        if (!strom) {
+            verwirfKontext();
+            return;
+        }
+        pa_stream_set_state_callback(strom, &Zustand::stromGeaendert, this);
+        // prebuf 0: the stream never stops on its own when it runs dry; it plays silence until the
+        // next cue, and we pause and resume it ourselves.
+        pa_buffer_attr puffer;
+        puffer.maxlength = uint32_t(-1);
+        puffer.tlength = uint32_t(pa_usec_to_bytes(Ziellatenz, &format));
+        puffer.prebuf = 0;
+        puffer.minreq = uint32_t(-1);
+        puffer.fragsize = uint32_t(-1);
+        pausiert = true;
+        // No device named: the server's default, and the stream moves when the default changes.
+        if (pa_stream_connect_playback(strom, nullptr, &puffer,
+                                       pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
+                                       nullptr, nullptr)
+            < 0)
+            verwirfKontext();
+    }
+
+    void spiele(int cue)
+    {
+        const std::vector<int16_t> &block = bloecke[size_t(cue - 1)];
+        if (block.empty())
+            return;
+        // Resumed first: samples written into a paused stream lose their start to the mixer.
+        if (pausiert) {
+            if (pa_operation *o = pa_stream_cork(strom, 0, nullptr, nullptr))
+                pa_operation_unref(o);
+            pausiert = false;
+        }
+        // Written at the read position: whatever is still queued, the rest of a cue or silence,
+        // is replaced, and the server rewinds what it had already mixed of it.
+        pa_stream_write(strom, block.data(), block.size() * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
+        plane(ruhe, dauer[size_t(cue - 1)] + Nachlauf, &Zustand::ruhen);
+    }
+
+    static void kontextGeaendert(pa_context *c, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        switch (pa_context_get_state(c)) {
+        case PA_CONTEXT_READY:
+            z->erzeugeStrom();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            z->verwirfKontext();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void stromGeaendert(pa_stream *s, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        switch (pa_stream_get_state(s)) {
+        case PA_STREAM_READY:
+            z->bereit = true;
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            // Killed by the server, e.g. when its sink went away with nowhere to move to.
+            z->verwirfStrom();
+            z->plane(z->wiederholung, Wiederholung, &Zustand::wiederholen);
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void wiederholen(pa_mainloop_api *, pa_time_event *, const timeval *, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        if (!z->kontext)
+            z->verbinde();
+        else if (!z->strom && pa_context_get_state(z->kontext) == PA_CONTEXT_READY)
+            z->erzeugeStrom();
+    }
+
+    static void ruhen(pa_mainloop_api *, pa_time_event *, const timeval *, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        if (!z->strom || z->pausiert || pa_stream_get_state(z->strom) != PA_STREAM_READY)
+            return;
+        if (pa_operation *o = pa_stream_cork(z->strom, 1, nullptr, nullptr))
+            pa_operation_unref(o);
+        z->pausiert = true;
+    }
+
+    static void geweckt(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        uint64_t zaehler;
+        if (::read(fd, &zaehler, sizeof zaehler) < 0)
+            return;
+        const int cue = z->wunsch.exchange(0);
+        if (cue != 0 && z->strom && pa_stream_get_state(z->strom) == PA_STREAM_READY)
+            z->spiele(cue);
+    }
+};
+
+PulseKlang::PulseKlang()
+    : d(std::make_unique<Zustand>())
+{
+    std::array<std::vector<int16_t>, 3> cues;
+    size_t laengste = 0;
+    for (int cue = 1; cue <= 3; ++cue) {
+        cues[size_t(cue - 1)] = decodeCue(cue);
+        laengste = std::max(laengste, cues[size_t(cue - 1)].size());
+    }
+    for (size_t i = 0; i < cues.size(); ++i) {
+        d->dauer[i] = pa_usec_t(cues[i].size()) * PA_USEC_PER_SEC / KlangRate;
+        d->bloecke[i] = std::move(cues[i]);
+        d->bloecke[i].resize(laengste, 0);
+    }
+
+    d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    d->schleife = pa_threaded_mainloop_new();
+    if (d->weckfd < 0 || !d->schleife)
         return;
-    for (QSoundEffect *effekt : m_effekte)
-        effekt->stop();
-    m_effekte[cue - 1]->play();
+    pa_threaded_mainloop_set_name(d->schleife, "zyrabon-klang");
+    d->api = pa_threaded_mainloop_get_api(d->schleife);
+    d->weckereignis = d->api->io_new(d->api, d->weckfd, PA_IO_EVENT_INPUT, &Zustand::geweckt, d.get());
+    d->verbinde();
+    if (pa_threaded_mainloop_start(d->schleife) < 0) {
+        d->verwirfStrom();
+        d->api->io_free(d->weckereignis);
+        pa_threaded_mainloop_free(d->schleife);
+        d->schleife = nullptr;
+    }
+}
+
+PulseKlang::~PulseKlang()
+{
+    if (d->schleife) {
+        pa_threaded_mainloop_lock(d->schleife);
+        d->verwirfStrom();
+        if (d->kontext) {
+            pa_context_set_state_callback(d->kontext, nullptr, nullptr);
+            pa_context_disconnect(d->kontext);
+            pa_context_unref(d->kontext);
+        }
+        for (pa_time_event *ereignis : {d->wiederholung, d->ruhe})
+            if (ereignis)
+                d->api->time_free(ereignis);
+        d->api->io_free(d->weckereignis);
+        pa_threaded_mainloop_unlock(d->schleife);
+        pa_threaded_mainloop_stop(d->schleife);
+        pa_threaded_mainloop_free(d->schleife);
+    }
+    if (d->weckfd >= 0)
+        ::close(d->weckfd);
+}
+
+void PulseKlang::play(int cue)
+{
+    if (cue < 1 || cue > 3 || !d->schleife)
+        return;
+    // The latest cue wins; the sound thread picks it up as soon as the event counter wakes it.
+    d->wunsch = cue;
+    const uint64_t eins = 1;
+    [[maybe_unused]] const ssize_t geschrieben = ::write(d->weckfd, &eins, sizeof eins);
+}
+
+bool PulseKlang::hasOutput() const
+{
+    return d->bereit;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <array>
 
-class QSoundEffect;
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 // The game's three sound cues: 1 the player's shot, 2 game start, 3 new wave.
 class Klang
@@ -15,18 +15,31 @@ public:
     virtual void play(int cue) = 0;
 };
 
-// Plays the cues embedded as ":/sounds/<cue>.wav"; stays silent where no audio output exists.
-class QtKlang : public QObject, public Klang
-{
-    Q_OBJECT
-public:
-    explicit QtKlang(QObject *parent = nullptr);
-    void play(int cue) override;
-    // False when there was no audio output to load the cues for.
-    bool hasOutput() const { return m_effekte[0] != nullptr; }
+// Every cue is played as mono 16-bit samples at this rate.
+inline constexpr int KlangRate = 44100;
 
-    static QString resourcePath(int cue);
+// Resource path of cue 1–3: a 16-bit mono PCM wave file.
+QString cueResourcePath(int cue);
+
+// Cue 1–3 decoded from its resource and resampled to KlangRate; empty if the resource is unusable.
+std::vector<int16_t> decodeCue(int cue);
+
+// Plays the cues through one long-lived PulseAudio stream fed from samples decoded at start.
+// Runs silent while no sound server is reachable, and connects again whenever one appears.
+class PulseKlang : public Klang
+{
+public:
+    PulseKlang();
+    ~PulseKlang() override;
+    PulseKlang(const PulseKlang &) = delete;
+    PulseKlang &operator=(const PulseKlang &) = delete;
+
+    // Hands the cue to the sound thread and returns; never waits for the server.
+    void play(int cue) override;
+    // True while a stream to a sound server is ready to play.
+    bool hasOutput() const;
 
 private:
-    std::array<QSoundEffect *, 3> m_effekte{};
+    struct Zustand;
+    std::unique_ptr<Zustand> d;
 };

@@ -22,7 +22,10 @@ sichere_pakete() {
 }
 
 # What it takes to build the game and run it on a desktop.
-BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core)
+BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev libpulse-dev pkg-config libgl-dev fonts-dejavu-core)
+
+# A sound server without a sound card, and its command-line clients, for the tests that listen.
+TON_PAKETE=(pulseaudio pulseaudio-utils)
 
 # Configures (once) and builds the tree in the given build folder.
 baue() {

@@ -1,8 +1,6 @@
 #include "Spielumgebung.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTest>
 #include <QtEndian>
 
@@ -66,7 +64,7 @@ private slots:
         QFETCH(int, cue);
         QFETCH(int, rate);
         QFETCH(double, sekunden);
-        QFile datei(QtKlang::resourcePath(cue));
+        QFile datei(cueResourcePath(cue));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const Wavkopf kopf = leseWav(datei.readAll());
         QCOMPARE(kopf.format, quint16(1));
@@ -75,18 +73,6 @@ private slots:
         QCOMPARE(int(kopf.rate), rate);
         const double laenge = kopf.datenbytes / 2.0 / kopf.rate;
         QVERIFY2(qAbs(laenge - sekunden) < 0.005, qPrintable(QString::number(laenge)));
-    }
-
-    void withoutAnAudioDeviceCuesStaySilentAndReturnAtOnce()
-    {
-        QtKlang klang;
-        for (int i = 0; i < 50; ++i)
-            for (int cue = 1; cue <= 3; ++cue)
-                klang.play(cue);
-        klang.play(0);
-        klang.play(4);
-        // Silent exactly when the machine has no audio output, as on a build server.
-        QCOMPARE(klang.hasOutput(), !QMediaDevices::defaultAudioOutput().isNull());
     }
 
     void spritesHaveTheirListSizes()

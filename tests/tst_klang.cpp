@@ -1,0 +1,173 @@
+// The sound cues on a real PulseAudio server (tests/tonserver.sh, started by CTest): what the sink
+// plays is recorded from its monitor and compared with the cues sample for sample.
+
+#include "Klang.h"
+#include "Mitschnitt.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+using Uhr = Mitschnitt::Uhr;
+
+std::vector<std::vector<int16_t>> alleCues()
+{
+    return {decodeCue(1), decodeCue(2), decodeCue(3)};
+}
+
+// Plays the cues with the given pauses after each, in real time, and notes when each was called.
+std::vector<GespielterCue> spieleFolge(Klang &klang, const QList<int> &folge, const QList<int> &pausenMs)
+{
+    std::vector<GespielterCue> gespielt;
+    auto naechster = Uhr::now();
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        std::this_thread::sleep_until(naechster);
+        GespielterCue g;
+        g.cue = folge[i];
+        g.aufruf = Uhr::now();
+        klang.play(g.cue);
+        gespielt.push_back(g);
+        naechster = g.aufruf + std::chrono::milliseconds(pausenMs.value(i));
+    }
+    std::this_thread::sleep_until(naechster);
+    return gespielt;
+}
+
+// Where a single cue is played, its onset is the median too; the sequences above judge the median.
+constexpr Einsatzschranke einzelnerCue{250, 250};
+
+bool tonserver(const QString &befehl, const QString &ordner)
+{
+    return QProcess::execute(qEnvironmentVariable("ZY_TONSERVER_SKRIPT"), {befehl, ordner}) == 0;
+}
+
+QString pactl(const QStringList &argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), argumente);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The state of the game's stream as the server lists it, e.g. "Corked: yes".
+QString stromZustand()
+{
+    return pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+}
+
+} // namespace
+
+class KlangTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run through CTest, which starts the sound server");
+    }
+
+    void everyCueIsHeardAtOnceAndInFullUnlessTheNextCutsItOff_data()
+    {
+        QTest::addColumn<QList<int>>("folge");
+        QTest::addColumn<QList<int>>("pausenMs");
+        QTest::newRow("each cue alone") << QList<int>{1, 2, 3} << QList<int>{800, 2200, 1500};
+        QTest::newRow("a burst of shots every 50 ms") << QList<int>(12, 1) << (QList<int>(11, 50) << 800);
+        QTest::newRow("the start cue cut off by shots") << QList<int>{2, 1, 2, 1, 1} << QList<int>{500, 100, 1000, 20, 800};
+        QTest::newRow("each cue cut off by each") << QList<int>{2, 3, 1, 3, 2, 1, 2}
+                                                  << QList<int>{300, 200, 100, 400, 250, 60, 2200};
+        QTest::newRow("a cue after a pause") << QList<int>{1, 1} << QList<int>{1500, 800};
+    }
+
+    void everyCueIsHeardAtOnceAndInFullUnlessTheNextCutsItOff()
+    {
+        QFETCH(QList<int>, folge);
+        QFETCH(QList<int>, pausenMs);
+        PulseKlang klang;
+        QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+        Mitschnitt mitschnitt;
+        QVERIFY(mitschnitt.laeuft());
+        std::vector<GespielterCue> gespielt = spieleFolge(klang, folge, pausenMs);
+        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues());
+        QVERIFY2(fehler.empty(), fehler.c_str());
+    }
+
+    void aStreamWithNothingToPlayIsPausedAndResumesForTheNextCue()
+    {
+        PulseKlang klang;
+        QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+        QTRY_VERIFY(stromZustand().contains(QLatin1String("Corked: yes")));
+        Mitschnitt mitschnitt;
+        klang.play(1);
+        QTRY_VERIFY(stromZustand().contains(QLatin1String("Corked: no")));
+        QTRY_VERIFY_WITH_TIMEOUT(stromZustand().contains(QLatin1String("Corked: yes")), 3000);
+        // Paused after the 0.55 s shot has played out, and not before.
+        std::vector<GespielterCue> gespielt(1);
+        gespielt[0].cue = 1;
+        gespielt[0].aufruf = Uhr::now() - std::chrono::seconds(10);
+        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), {1e9, 1e9});
+        QVERIFY2(fehler.empty(), fehler.c_str());
+    }
+
+    void theSoundFollowsANewDefaultSink()
+    {
+        PulseKlang klang;
+        QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+        const QString modul = pactl({"load-module", "module-null-sink", "sink_name=zweiter", "rate=44100", "channels=1",
+                                     "format=s16le"});
+        QVERIFY(!modul.isEmpty());
+        // Put back even when a check below fails, for the tests that follow on the same server.
+        const auto zurueck = qScopeGuard([&] {
+            pactl({"set-default-sink", "zyrabon"});
+            pactl({"unload-module", modul});
+        });
+        QCOMPARE(pactl({"set-default-sink", "zweiter"}), QString());
+        std::vector<GespielterCue> gespielt;
+        {
+            Mitschnitt neu("zweiter.monitor");
+            Mitschnitt alt("zyrabon.monitor");
+            gespielt = spieleFolge(klang, {3}, {1500});
+            const std::string fehler = pruefeAufnahme(gespielt, neu, alleCues(), einzelnerCue);
+            QVERIFY2(fehler.empty(), fehler.c_str());
+            const std::vector<int16_t> amAlten = alt.proben();
+            QVERIFY(std::all_of(amAlten.begin(), amAlten.end(), [](int16_t p) { return p == 0; }));
+        }
+    }
+
+    void withoutAServerItStaysSilentAndPicksUpOneThatAppearsOrRestarts()
+    {
+        QTemporaryDir ordner;
+        const QByteArray vorher = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + ordner.filePath(QStringLiteral("native")).toUtf8());
+        const auto zurueck = qScopeGuard([&] {
+            tonserver(QStringLiteral("stop"), ordner.path());
+            qputenv("PULSE_SERVER", vorher);
+        });
+        PulseKlang klang;
+        for (int i = 0; i < 100; ++i)
+            for (int cue = 0; cue <= 4; ++cue)
+                klang.play(cue);
+        QVERIFY(!klang.hasOutput());
+
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            QVERIFY(tonserver(QStringLiteral("start"), ordner.path()));
+            // Looked for once a second: found again within a few.
+            QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 4000);
+            Mitschnitt mitschnitt;
+            std::vector<GespielterCue> gespielt = spieleFolge(klang, {1}, {800});
+            const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), einzelnerCue);
+            QVERIFY2(fehler.empty(), fehler.c_str());
+            QVERIFY(tonserver(QStringLiteral("stop"), ordner.path()));
+            QTRY_VERIFY(!klang.hasOutput());
+            klang.play(2);
+        }
+    }
+};
+
+QTEST_MAIN(KlangTest)
+#include "tst_klang.moc"
