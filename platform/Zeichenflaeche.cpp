@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 Zeichenflaeche::Zeichenflaeche(QImage *bild, std::function<void()> geaendert)
     : m_bild(bild), m_geaendert(std::move(geaendert)), m_schrift(Fenster::standardSchrift())
@@ -14,41 +15,177 @@ Zeichenflaeche::Zeichenflaeche(QImage *bild, std::function<void()> geaendert)
 
 namespace {
 
-// Fills a rectangle of the image (in window pixels) with one colour, clipped to the image. An image
-// kept in window pixels is filled without a painter: the game clears and paints its playfield every
-// few milliseconds.
-void fuelle(QImage &bild, QRect r, QRgb farbe)
+// A surface whose changes nobody takes (a hidden box, a benchmark) merges its open rectangles
+// into one beyond this many, and forgets what it drew since its last full fill.
+constexpr qsizetype HoechstensRechtecke = 256;
+
+const QRgb *zeile(const QImage &bild, int y)
 {
-    if (bild.devicePixelRatio() != 1.0) {
-        QPainter(&bild).fillRect(r, QColor::fromRgb(farbe));
-        return;
+    return reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+}
+
+QRgb *zeile(QImage &bild, int y)
+{
+    return reinterpret_cast<QRgb *>(bild.scanLine(y));
+}
+
+// The bounding rectangle of the pixels of bereich in b that differ from a, where a holds bereich's
+// top-left pixel at ursprung; empty when they are all the same.
+QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect &bereich)
+{
+    const int n = bereich.width();
+    int links = n;
+    int rechts = 0;
+    int oben = -1;
+    int unten = -1;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        const QRgb *za = zeile(a, y - bereich.top() + ursprung.y()) + ursprung.x();
+        const QRgb *zb = zeile(b, y) + bereich.left();
+        if (std::memcmp(za, zb, size_t(n) * sizeof(QRgb)) == 0)
+            continue;
+        int i = 0;
+        while (za[i] == zb[i])
+            ++i;
+        int j = n;
+        while (za[j - 1] == zb[j - 1])
+            --j;
+        links = std::min(links, i);
+        rechts = std::max(rechts, j);
+        if (oben < 0)
+            oben = y;
+        unten = y;
     }
-    if (r.contains(bild.rect())) {
-        bild.fill(farbe); // Qt's vectorised fill
-        return;
-    }
-    r &= bild.rect();
-    if (r.isEmpty())
-        return;
-    uchar *bits = bild.bits();
-    const qsizetype zeilenlaenge = bild.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(bits + y * zeilenlaenge);
-        std::fill(zeile + r.left(), zeile + r.right() + 1, farbe);
+    return oben < 0 ? QRect() : QRect(bereich.left() + links, oben, rechts - links, unten - oben + 1);
+}
+
+// Copies the pixels of bereich from quelle (its top-left pixel at ursprung) into ziel.
+void kopiere(const QImage &quelle, QPoint ursprung, QImage &ziel, const QRect &bereich)
+{
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        const QRgb *von = zeile(quelle, y - bereich.top() + ursprung.y()) + ursprung.x();
+        std::copy(von, von + bereich.width(), zeile(ziel, y) + bereich.left());
     }
 }
 
+// The window pixels that cover a rectangle of device pixels.
+QRect inFensterpunkten(const QRect &r, qreal verhaeltnis)
+{
+    if (verhaeltnis == 1.0)
+        return r;
+    return QRectF(r.x() / verhaeltnis, r.y() / verhaeltnis, r.width() / verhaeltnis, r.height() / verhaeltnis)
+        .toAlignedRect();
+}
+
 } // namespace
+
+void Zeichenflaeche::vermerke(const QRect &geaendert)
+{
+    m_veraendert = true;
+    m_offen.append(geaendert);
+    if (m_offen.size() > HoechstensRechtecke) {
+        QRect alle;
+        for (const QRect &r : std::as_const(m_offen))
+            alle |= r;
+        m_offen = {alle};
+    }
+}
+
+void Zeichenflaeche::merkeGezeichnet(const QRect &bereich)
+{
+    if (!m_grund)
+        return;
+    if (m_seitGrund.size() >= HoechstensRechtecke) {
+        m_grund.reset();
+        m_seitGrund.clear();
+        return;
+    }
+    m_seitGrund.append(bereich);
+}
+
+// Fills r (in image pixels, on the image) with one colour, row by row from the first to the last
+// pixel that is not of that colour yet.
+void Zeichenflaeche::fuelleGeprueft(const QRect &r, QRgb farbe)
+{
+    const int n = r.width();
+    int links = n;
+    int rechts = 0;
+    int oben = -1;
+    int unten = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *z = zeile(*m_bild, y) + r.left();
+        int i = 0;
+        while (i < n && z[i] == farbe)
+            ++i;
+        if (i == n)
+            continue;
+        int j = n;
+        while (z[j - 1] == farbe)
+            --j;
+        std::fill(z + i, z + j, farbe);
+        links = std::min(links, i);
+        rechts = std::max(rechts, j);
+        if (oben < 0)
+            oben = y;
+        unten = y;
+    }
+    if (oben >= 0)
+        vermerke(QRect(r.left() + links, oben, rechts - links, unten - oben + 1));
+}
+
+// Fills a rectangle of the image (in window pixels) with one colour, clipped to the image. The
+// game clears its playfield every few milliseconds: while the last full fill's colour is known,
+// a full fill in that colour only visits what was drawn since.
+void Zeichenflaeche::fuelle(QRect r, QRgb farbe)
+{
+    if (m_bild->devicePixelRatio() != 1.0) {
+        zeichneVerglichen(r, [&] { QPainter(m_bild).fillRect(r, QColor::fromRgb(farbe)); });
+        return;
+    }
+    r &= m_bild->rect();
+    if (r.isEmpty())
+        return;
+    if (r == m_bild->rect()) {
+        if (m_grund == farbe) {
+            for (const QRect &gezeichnet : std::as_const(m_seitGrund))
+                fuelleGeprueft(gezeichnet, farbe);
+        } else {
+            fuelleGeprueft(r, farbe);
+        }
+        m_grund = farbe;
+        m_seitGrund.clear();
+        return;
+    }
+    fuelleGeprueft(r, farbe);
+    merkeGezeichnet(r);
+}
+
+// Draws with a painter and finds what changed by comparing the affected rectangle before and after.
+void Zeichenflaeche::zeichneVerglichen(const QRect &fensterbereich, const std::function<void()> &malen)
+{
+    const qreal verhaeltnis = m_bild->devicePixelRatio();
+    const QRect bereich = QRectF(QPointF(fensterbereich.topLeft()) * verhaeltnis,
+                                 QSizeF(fensterbereich.size()) * verhaeltnis).toAlignedRect()
+        & m_bild->rect();
+    if (bereich.isEmpty())
+        return;
+    const QImage vorher = m_bild->copy(bereich);
+    malen();
+    const QRect neu = unterschied(vorher, QPoint(0, 0), *m_bild, bereich);
+    if (!neu.isEmpty())
+        vermerke(neu);
+    merkeGezeichnet(bereich);
+}
 
 void Zeichenflaeche::rectangle(int x1, int y1, int x2, int y2)
 {
     const QRect aussen(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
     if (aussen.isEmpty())
         return;
-    fuelle(*m_bild, aussen, m_stift.rgb());
+    m_veraendert = false;
+    fuelle(aussen, m_stift.rgb());
     const QRect innen = aussen.adjusted(1, 1, -1, -1);
     if (!innen.isEmpty() && m_pinsel.rgb() != m_stift.rgb())
-        fuelle(*m_bild, innen, m_pinsel.rgb());
+        fuelle(innen, m_pinsel.rgb());
     melde();
 }
 
@@ -58,48 +195,89 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
         draw(x, y, sprite.convertToFormat(QImage::Format_RGB32));
         return;
     }
+    m_veraendert = false;
     if (m_bild->devicePixelRatio() != 1.0) {
         // Every sprite pixel becomes a solid block of device pixels.
-        QPainter p(m_bild);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QRect(x, y, sprite.width(), sprite.height()), sprite);
-        p.end();
+        const QRect ziel(x, y, sprite.width(), sprite.height());
+        zeichneVerglichen(ziel, [&] {
+            QPainter p(m_bild);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(ziel, sprite);
+        });
         melde();
         return;
     }
-    // Opaque copy, row by row, of the part of the sprite that lies on the image.
+    // Opaque copy of the part of the sprite that lies on the image; only the rows and columns that
+    // differ from what is there are written.
     const QRect ziel = QRect(x, y, sprite.width(), sprite.height()) & m_bild->rect();
     if (ziel.isEmpty())
         return;
-    uchar *bits = m_bild->bits();
-    const qsizetype zeilenlaenge = m_bild->bytesPerLine();
-    for (int zy = ziel.top(); zy <= ziel.bottom(); ++zy) {
-        const auto *quelle = reinterpret_cast<const QRgb *>(sprite.constScanLine(zy - y)) + (ziel.left() - x);
-        auto *zeile = reinterpret_cast<QRgb *>(bits + zy * zeilenlaenge) + ziel.left();
-        std::copy(quelle, quelle + ziel.width(), zeile);
+    const QPoint ursprung = ziel.topLeft() - QPoint(x, y);
+    const QRect neu = unterschied(sprite, ursprung, *m_bild, ziel);
+    if (!neu.isEmpty()) {
+        kopiere(sprite, neu.topLeft() - QPoint(x, y), *m_bild, neu);
+        vermerke(neu);
     }
+    merkeGezeichnet(ziel);
     melde();
 }
 
 void Zeichenflaeche::textOut(int x, int y, const QString &text, int breite)
 {
-    QPainter p(m_bild);
-    p.setFont(m_schrift);
     const QFontMetrics fm(m_schrift);
     const int textbreite = fm.horizontalAdvance(text);
     const QRect kasten(x, y, breite >= 0 ? qMin(breite, textbreite) : textbreite, fm.height());
-    p.setClipRect(kasten);
-    p.fillRect(kasten, m_pinsel);
-    p.setPen(m_schriftfarbe);
-    // Laid out as a label lays out its one line, centred in a box of the font's height: on a
-    // high-density screen the baseline then falls on the same device pixel as a label's.
-    p.drawText(QRect(x, y, textbreite, fm.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    p.end();
+    m_veraendert = false;
+    zeichneVerglichen(kasten, [&] {
+        QPainter p(m_bild);
+        p.setFont(m_schrift);
+        p.setClipRect(kasten);
+        p.fillRect(kasten, m_pinsel);
+        p.setPen(m_schriftfarbe);
+        // Laid out as a label lays out its one line, centred in a box of the font's height: on a
+        // high-density screen the baseline then falls on the same device pixel as a label's.
+        p.drawText(QRect(x, y, textbreite, fm.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    });
     melde();
+}
+
+QRegion Zeichenflaeche::takeChangedRegion()
+{
+    QRegion geaendert;
+    if (m_stand.isNull() || m_stand.size() != m_bild->size()
+        || m_stand.devicePixelRatio() != m_bild->devicePixelRatio()) {
+        m_stand = m_bild->copy();
+        geaendert = m_bild->rect();
+    } else {
+        for (const QRect &r : std::as_const(m_offen)) {
+            const QRect neu = unterschied(m_stand, r.topLeft(), *m_bild, r);
+            if (neu.isEmpty())
+                continue;
+            kopiere(*m_bild, neu.topLeft(), m_stand, neu);
+            geaendert += neu;
+        }
+    }
+    m_offen.clear();
+    const qreal verhaeltnis = m_bild->devicePixelRatio();
+    if (verhaeltnis == 1.0)
+        return geaendert;
+    QRegion inFenster;
+    for (const QRect &r : geaendert)
+        inFenster += inFensterpunkten(r, verhaeltnis);
+    return inFenster;
+}
+
+void Zeichenflaeche::imageReplaced()
+{
+    m_stand = QImage();
+    m_offen.clear();
+    m_grund.reset();
+    m_seitGrund.clear();
 }
 
 void Zeichenflaeche::melde()
 {
-    if (m_geaendert)
+    if (m_veraendert && m_geaendert)
         m_geaendert();
+    m_veraendert = false;
 }
