@@ -6,7 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
+#include <tuple>
+#include <utility>
 
 Zeichenflaeche::Zeichenflaeche(QImage *bild, std::function<void()> geaendert)
     : m_bild(bild), m_geaendert(std::move(geaendert)), m_schrift(Fenster::standardSchrift())
@@ -19,36 +20,56 @@ namespace {
 // into one beyond this many, and forgets what it drew since its last full fill.
 constexpr qsizetype HoechstensRechtecke = 256;
 
-const QRgb *zeile(const QImage &bild, int y)
+// Rows of an image by address, found once per call: QImage::scanLine() checks for sharing on every row.
+template<typename Pixel, typename Bild>
+struct Zeilen
 {
-    return reinterpret_cast<const QRgb *>(bild.constScanLine(y));
-}
+    explicit Zeilen(Bild &bild)
+        : anfang(bild.bits()), laenge(bild.bytesPerLine())
+    {
+    }
+    Pixel *operator[](int y) const { return reinterpret_cast<Pixel *>(anfang + y * laenge); }
+    decltype(std::declval<Bild &>().bits()) anfang;
+    qsizetype laenge;
+};
+using Lesezeilen = Zeilen<const QRgb, const QImage>;
+using Schreibzeilen = Zeilen<QRgb, QImage>;
 
-QRgb *zeile(QImage &bild, int y)
+// True when the n pixels at a and b are the same; without an early way out, so the loop stays short
+// for the 16 and 30 pixels of a sprite row.
+bool gleich(const QRgb *a, const QRgb *b, int n)
 {
-    return reinterpret_cast<QRgb *>(bild.scanLine(y));
+    QRgb unterschiede = 0;
+    for (int i = 0; i < n; ++i)
+        unterschiede |= a[i] ^ b[i];
+    return unterschiede == 0;
 }
 
 // The bounding rectangle of the pixels of bereich in b that differ from a, where a holds bereich's
-// top-left pixel at ursprung; empty when they are all the same.
-QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect &bereich)
+// top-left pixel at ursprung; empty when they are all the same. Unless spaltengenau, it spans the
+// whole width of bereich (cheaper, for a drawing call: the changes taken are narrowed again).
+QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect &bereich, bool spaltengenau)
 {
+    const Lesezeilen za(a);
+    const Lesezeilen zb(b);
     const int n = bereich.width();
     int links = n;
     int rechts = 0;
     int oben = -1;
     int unten = -1;
     for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        const QRgb *za = zeile(a, y - bereich.top() + ursprung.y()) + ursprung.x();
-        const QRgb *zb = zeile(b, y) + bereich.left();
-        if (std::memcmp(za, zb, size_t(n) * sizeof(QRgb)) == 0)
+        const QRgb *pa = za[y - bereich.top() + ursprung.y()] + ursprung.x();
+        const QRgb *pb = zb[y] + bereich.left();
+        if (gleich(pa, pb, n))
             continue;
         int i = 0;
-        while (za[i] == zb[i])
-            ++i;
         int j = n;
-        while (za[j - 1] == zb[j - 1])
-            --j;
+        if (spaltengenau) {
+            while (pa[i] == pb[i])
+                ++i;
+            while (pa[j - 1] == pb[j - 1])
+                --j;
+        }
         links = std::min(links, i);
         rechts = std::max(rechts, j);
         if (oben < 0)
@@ -61,10 +82,21 @@ QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect
 // Copies the pixels of bereich from quelle (its top-left pixel at ursprung) into ziel.
 void kopiere(const QImage &quelle, QPoint ursprung, QImage &ziel, const QRect &bereich)
 {
+    const Lesezeilen von(quelle);
+    const Schreibzeilen nach(ziel);
     for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        const QRgb *von = zeile(quelle, y - bereich.top() + ursprung.y()) + ursprung.x();
-        std::copy(von, von + bereich.width(), zeile(ziel, y) + bereich.left());
+        const QRgb *p = von[y - bereich.top() + ursprung.y()] + ursprung.x();
+        std::copy(p, p + bereich.width(), nach[y] + bereich.left());
     }
+}
+
+// True when the n pixels at z all have the colour farbe.
+bool alle(const QRgb *z, int n, QRgb farbe)
+{
+    QRgb unterschiede = 0;
+    for (int i = 0; i < n; ++i)
+        unterschiede |= z[i] ^ farbe;
+    return unterschiede == 0;
 }
 
 // The window pixels that cover a rectangle of device pixels.
@@ -102,34 +134,24 @@ void Zeichenflaeche::merkeGezeichnet(const QRect &bereich)
     m_seitGrund.append(bereich);
 }
 
-// Fills r (in image pixels, on the image) with one colour, row by row from the first to the last
-// pixel that is not of that colour yet.
+// Fills r (in image pixels, on the image) with one colour, only the rows that are not all of it yet.
 void Zeichenflaeche::fuelleGeprueft(const QRect &r, QRgb farbe)
 {
+    const Schreibzeilen zeilen(*m_bild);
     const int n = r.width();
-    int links = n;
-    int rechts = 0;
     int oben = -1;
     int unten = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb *z = zeile(*m_bild, y) + r.left();
-        int i = 0;
-        while (i < n && z[i] == farbe)
-            ++i;
-        if (i == n)
+        QRgb *z = zeilen[y] + r.left();
+        if (alle(z, n, farbe))
             continue;
-        int j = n;
-        while (z[j - 1] == farbe)
-            --j;
-        std::fill(z + i, z + j, farbe);
-        links = std::min(links, i);
-        rechts = std::max(rechts, j);
+        std::fill(z, z + n, farbe);
         if (oben < 0)
             oben = y;
         unten = y;
     }
     if (oben >= 0)
-        vermerke(QRect(r.left() + links, oben, rechts - links, unten - oben + 1));
+        vermerke(QRect(r.left(), oben, n, unten - oben + 1));
 }
 
 // Fills a rectangle of the image (in window pixels) with one colour, clipped to the image. The
@@ -170,7 +192,7 @@ void Zeichenflaeche::zeichneVerglichen(const QRect &fensterbereich, const std::f
         return;
     const QImage vorher = m_bild->copy(bereich);
     malen();
-    const QRect neu = unterschied(vorher, QPoint(0, 0), *m_bild, bereich);
+    const QRect neu = unterschied(vorher, QPoint(0, 0), *m_bild, bereich, false);
     if (!neu.isEmpty())
         vermerke(neu);
     merkeGezeichnet(bereich);
@@ -213,7 +235,7 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
     if (ziel.isEmpty())
         return;
     const QPoint ursprung = ziel.topLeft() - QPoint(x, y);
-    const QRect neu = unterschied(sprite, ursprung, *m_bild, ziel);
+    const QRect neu = unterschied(sprite, ursprung, *m_bild, ziel, false);
     if (!neu.isEmpty()) {
         kopiere(sprite, neu.topLeft() - QPoint(x, y), *m_bild, neu);
         vermerke(neu);
@@ -249,8 +271,14 @@ QRegion Zeichenflaeche::takeChangedRegion()
         m_stand = m_bild->copy();
         geaendert = m_bild->rect();
     } else {
+        // A sprite cleared and drawn again at its place leaves the same rectangle twice.
+        const auto vorher = [](const QRect &a, const QRect &b) {
+            return std::tuple(a.y(), a.x(), a.height(), a.width()) < std::tuple(b.y(), b.x(), b.height(), b.width());
+        };
+        std::sort(m_offen.begin(), m_offen.end(), vorher);
+        m_offen.erase(std::unique(m_offen.begin(), m_offen.end()), m_offen.end());
         for (const QRect &r : std::as_const(m_offen)) {
-            const QRect neu = unterschied(m_stand, r.topLeft(), *m_bild, r);
+            const QRect neu = unterschied(m_stand, r.topLeft(), *m_bild, r, true);
             if (neu.isEmpty())
                 continue;
             kopiere(*m_bild, neu.topLeft(), m_stand, neu);
