@@ -229,8 +229,8 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
         melde();
         return;
     }
-    // Opaque copy of the part of the sprite that lies on the image; only the rows and columns that
-    // differ from what is there are written.
+    // Opaque copy of the part of the sprite that lies on the image; only the rows that differ from
+    // what is there are written.
     const QRect ziel = QRect(x, y, sprite.width(), sprite.height()) & m_bild->rect();
     if (ziel.isEmpty())
         return;
