@@ -1,6 +1,7 @@
 // Cost of the game's handlers, each measured beside a baseline in the same run:
 //   tick            Timer2Timer on a full formation, ten enemy shots and the player's shot in flight,
-//                   against the bare raster work of that scene (fill 390 x 390, 48 sprites with QPainter);
+//                   with taking the region it changed for the repaint, against the bare raster work of
+//                   that scene (fill 390 x 390, 48 sprites with QPainter);
 //   formation step  Timer1Timer, a share of its 2000 ms interval;
 //   enemy fire      Timer3Timer at the highest rate, a share of its 1000 ms interval;
 //   high-score save RichtigSpeichern on a full table, against writing the same bytes with write().
@@ -61,7 +62,7 @@ void Tick(benchmark::State &state)
     for (auto _ : state) {
         Form1->Spiel = szene;
         Form1->Timer2Timer();
-        benchmark::DoNotOptimize(Form1->Image1->image().constBits());
+        benchmark::DoNotOptimize(Form1->Image1->canvas().takeChangedRegion());
     }
 }
 

@@ -1,15 +1,21 @@
 // Keeps the game playing for bench/cpu_share.sh: the real event loop and sound, the "Hard" preset
 // (12 ms tick), a new game as soon as one ends, and the cannon firing and stepping now and then.
 //
-//   DISPLAY=:96 QT_QPA_PLATFORM=xcb build/bench/play_driver [seconds, default: until killed]
+//   DISPLAY=:96 QT_QPA_PLATFORM=xcb build/bench/play_driver [seconds, default: until killed] [canvas.png]
+//
+// With a file name it does not end after the seconds but holds the game still, writes the playfield's
+// canvas there and prints the playfield's place on the screen ("feld X Y"), for a screenshot to compare.
 
 #include "Formulare.h"
 #include "Unit1.h"
 #include "Unit4.h"
 
+#include "Bildfeld.h"
+
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
@@ -36,8 +42,21 @@ int main(int argc, char *argv[])
     });
     spieler.start();
 
-    if (argc > 1)
+    if (argc > 2) {
+        const QString datei = QString::fromLocal8Bit(argv[2]);
+        QTimer::singleShot(std::atoi(argv[1]) * 1000, Form1, [&spieler, datei] {
+            spieler.stop();
+            for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
+                t->stop();
+            QCoreApplication::processEvents();
+            Form1->Image1->image().save(datei);
+            const QPoint ecke = Form1->Image1->mapToGlobal(QPoint(0, 0));
+            std::printf("feld %d %d\n", ecke.x(), ecke.y());
+            std::fflush(stdout);
+        });
+    } else if (argc > 1) {
         QTimer::singleShot(std::atoi(argv[1]) * 1000, &app, &QCoreApplication::quit);
+    }
     Form1->Start1Click();
     return QApplication::exec();
 }

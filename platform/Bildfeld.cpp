@@ -1,5 +1,6 @@
 #include "Bildfeld.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &background, Resolution resolution)
@@ -9,6 +10,7 @@ Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &backgro
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
     m_bild.fill(background);
+    m_flaeche.takeChangedRegion(); // the first paint shows the whole box anyway
     resize(width, height);
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
@@ -20,7 +22,7 @@ void Bildfeld::setPicture(const QImage &picture)
     m_bild = picture.convertToFormat(QImage::Format_RGB32);
     const QSizeF groesse = m_bild.deviceIndependentSize();
     setAttribute(Qt::WA_OpaquePaintEvent, groesse.width() >= width() && groesse.height() >= height());
-    update();
+    neuesBild();
 }
 
 Zeichenflaeche &Bildfeld::canvas()
@@ -32,24 +34,48 @@ Zeichenflaeche &Bildfeld::canvas()
         const QSizeF groesse = m_bild.deviceIndependentSize() * verhaeltnis;
         m_bild = m_bild.scaled(qRound(groesse.width()), qRound(groesse.height()));
         m_bild.setDevicePixelRatio(verhaeltnis);
+        neuesBild();
     }
     return m_flaeche;
 }
 
-void Bildfeld::geaendert()
+void Bildfeld::neuesBild()
 {
-    // A tick draws some fifty times; one repaint request per frame is enough.
-    if (m_neuZuZeichnen)
-        return;
-    m_neuZuZeichnen = true;
+    // A smaller picture leaves part of the box to the window beneath: all of it is repainted.
+    m_flaeche.imageReplaced();
+    m_flaeche.takeChangedRegion();
     update();
 }
 
-void Bildfeld::paintEvent(QPaintEvent *)
+void Bildfeld::geaendert()
 {
-    m_neuZuZeichnen = false;
+    // A tick draws some fifty times; the changes are taken once, after the handler that drew them.
+    if (m_zeigenGeplant)
+        return;
+    m_zeigenGeplant = true;
+    QMetaObject::invokeMethod(this, &Bildfeld::zeigeAenderungen, Qt::QueuedConnection);
+}
+
+void Bildfeld::zeigeAenderungen()
+{
+    m_zeigenGeplant = false;
+    const QRegion geaendert = m_flaeche.takeChangedRegion();
+    if (!geaendert.isEmpty())
+        update(geaendert);
+}
+
+void Bildfeld::paintEvent(QPaintEvent *e)
+{
+    // A paint that comes before the changes were taken (an expose, a grab) shows them already; taking
+    // them here keeps the screen's copy in step, also when this paint goes somewhere else.
+    const QRegion offen = m_flaeche.takeChangedRegion();
+    if (!offen.isEmpty())
+        update(offen);
     QPainter p(this);
     // Nearest-neighbour scaling keeps pixel art sharp at any device pixel ratio.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QPoint(0, 0), m_bild);
+    for (const QRect &r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(QPoint(0, 0), m_bild);
+    }
 }

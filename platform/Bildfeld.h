@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A picture box with a retained canvas: shows its image unscaled at the top-left corner; on a
-// high-density screen every image pixel becomes a solid block, never smoothed.
+// high-density screen every image pixel becomes a solid block, never smoothed. After drawing, only
+// the pixels that changed are repainted.
 class Bildfeld : public QWidget
 {
     Q_OBJECT
@@ -31,10 +32,12 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void neuesBild();
     void geaendert();
+    void zeigeAenderungen();
 
     QImage m_bild;
     Resolution m_aufloesung;
-    bool m_neuZuZeichnen = false;
+    bool m_zeigenGeplant = false;
     Zeichenflaeche m_flaeche;
 };

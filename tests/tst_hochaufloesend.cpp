@@ -1,3 +1,4 @@
+#include "Bildschirm.h"
 #include "Highscoretabelle.h"
 
 #include <QApplication>
@@ -63,6 +64,17 @@ private slots:
         s.SchussY = 250;
         Form1->Timer2Timer();
         QCOMPARE(ersterUnscharferPunkt(Form1->Image1), QPoint(-1, -1));
+    }
+
+    void theShownPlayfieldEqualsTheCanvasAfterEveryTick()
+    {
+        Spielumgebung u;
+        Malzaehler maler;
+        maler.beobachte(Form1->Image1);
+        QCOMPARE(ersterFalscherTick(maler), 0);
+        QCOMPARE(gezeigtesFeld().size(), QSize(780, 780));
+        QVERIFY(maler.anzahl >= 30);
+        QVERIFY2(maler.groesste < 390 * 390 / 4, qPrintable(QString::number(maler.groesste)));
     }
 
     void bannersAndTheScoreTableAreSharpToo()

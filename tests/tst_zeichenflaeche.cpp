@@ -1,6 +1,10 @@
+#include "Bildschirm.h"
 #include "Zeichenflaeche.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -9,7 +13,34 @@ QRgb farbe(const QImage &bild, int x, int y)
     return bild.pixel(x, y) & 0xffffffu;
 }
 
+// The bounding rectangle of a sprite's pixels that are not black, placed at (x, y).
+QRect sichtbarBei(const QImage &sprite, int x, int y)
+{
+    QRect r;
+    for (int sy = 0; sy < sprite.height(); ++sy)
+        for (int sx = 0; sx < sprite.width(); ++sx)
+            if ((sprite.pixel(sx, sy) & 0xffffffu) != 0)
+                r |= QRect(x + sx, y + sy, 1, 1);
+    return r;
+}
+
+// Every pixel in which the two images differ lies inside the region.
+bool deckt(const QRegion &region, const QImage &vorher, const QImage &nachher)
+{
+    for (int y = 0; y < vorher.height(); ++y)
+        for (int x = 0; x < vorher.width(); ++x)
+            if (vorher.pixel(x, y) != nachher.pixel(x, y) && !region.contains(QPoint(x, y)))
+                return false;
+    return true;
+}
+
+using Folge = std::function<void()>;
+using Bereich = std::function<QRegion()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Folge)
+Q_DECLARE_METATYPE(Bereich)
 
 class ZeichenflaecheTest : public QObject
 {
@@ -132,6 +163,72 @@ private slots:
                     || fein.pixel(x, y) != fein.pixel(x + 1, y + 1);
         QVERIFY(feiner);
         QCOMPARE(fein.copy(0, 0, 40, 40), verdoppelt(zeichne(1, true)).copy(0, 0, 40, 40));
+    }
+
+    void eachDrawingSequenceReportsOnlyThePixelsItChanged_data()
+    {
+        // On a started game after one tick: a black field, the cannon at (180, 359), the formation
+        // from (7, 37) and, mitSchuss, the player's shot at (157, 242).
+        QTest::addColumn<bool>("mitSchuss");
+        QTest::addColumn<Folge>("folge");
+        QTest::addColumn<Bereich>("erwartet");
+        const auto feld = [] { return &Form1->Image1->canvas(); };
+        const auto nichts = [] { return QRegion(); };
+        QTest::newRow("fill over the same colour") << false << Folge([feld] {
+            feld()->setPenColor(Qt::black);
+            feld()->setBrushColor(Qt::black);
+            feld()->rectangle(0, 130, 390, 350);
+        }) << Bereich(nichts);
+        QTest::newRow("sprite over itself") << false << Folge([feld] { feld()->draw(37, 67, Form1->kern().BildGegner2); })
+                                            << Bereich(nichts);
+        QTest::newRow("sprite moved by one column") << false << Folge([] { Form1->Taste(VK_RIGHT); }) << Bereich([] {
+            return QRegion(sichtbarBei(Form1->kern().BildSpieler, 180, 359)) + sichtbarBei(Form1->kern().BildSpieler, 210, 359);
+        });
+        QTest::newRow("a shot moved by 8 pixels") << true << Folge([] {
+            Form1->Timer2Timer();
+        }) << Bereich([] {
+            return QRegion(sichtbarBei(Form1->kern().BildSchuss, 157, 242)) + sichtbarBei(Form1->kern().BildSchuss, 157, 234);
+        });
+        QTest::newRow("a full Respring on an unchanged scene") << false << Folge([] { Form1->Respring(); }) << Bereich(nichts);
+        QTest::newRow("the game-over banner") << false << Folge([] { Form1->GameOver(); })
+                                              << Bereich([] { return QRegion(sichtbarBei(Form1->kern().BildGameOver, 84, 180)); });
+    }
+
+    void eachDrawingSequenceReportsOnlyThePixelsItChanged()
+    {
+        QFETCH(bool, mitSchuss);
+        QFETCH(Folge, folge);
+        QFETCH(Bereich, erwartet);
+        QTemporaryDir ordner;
+        QDir::setCurrent(ordner.path());
+        Spielumgebung u;
+        Form1->Start1Click();
+        Spielstand &s = u.spiel();
+        s.SchussAktiv = mitSchuss ? 1 : 0;
+        s.SchussX = 150;
+        s.SchussY = 250;
+        Form1->Timer2Timer();
+        Zeichenflaeche &feld = Form1->Image1->canvas();
+        feld.takeChangedRegion();
+        const QImage vorher = u.feld().copy();
+        folge();
+        const QRegion geaendert = feld.takeChangedRegion();
+        QCOMPARE(geaendert, erwartet());
+        QVERIFY(deckt(geaendert, vorher, u.feld()));
+        QCOMPARE(feld.takeChangedRegion(), QRegion());
+    }
+
+    void theShownPlayfieldEqualsTheCanvasAfterEveryTick()
+    {
+        QTemporaryDir ordner;
+        QDir::setCurrent(ordner.path());
+        Spielumgebung u;
+        Malzaehler maler;
+        maler.beobachte(Form1->Image1);
+        QCOMPARE(ersterFalscherTick(maler), 0);
+        // Every tick was shown by a repaint of what changed, never of the whole field.
+        QVERIFY(maler.anzahl >= 30);
+        QVERIFY2(maler.groesste < 390 * 390 / 4, qPrintable(QString::number(maler.groesste)));
     }
 };
 

@@ -1,0 +1,98 @@
+#pragma once
+
+// What the player sees of the playfield: the window's backing store, as the last repaints left it.
+
+#include "Spielumgebung.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QBackingStore>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+// Lets the queued work of the handlers run: the changes are taken, the repaint requested and done.
+inline void zeigeAn()
+{
+    for (int n = 0; n < 3; ++n)
+        QCoreApplication::processEvents();
+}
+
+// The playfield's pixels in the window's backing store, one per device pixel; null when the
+// platform keeps it elsewhere than in an image.
+inline QImage gezeigtesFeld()
+{
+    QPaintDevice *speicher = Form1->backingStore()->paintDevice();
+    if (speicher->devType() != QInternal::Image)
+        return {};
+    const qreal verhaeltnis = Form1->devicePixelRatio();
+    const QRect feld(Form1->Image1->mapTo(Form1, QPoint(0, 0)) * verhaeltnis, Form1->Image1->size() * verhaeltnis);
+    QImage bild = static_cast<QImage *>(speicher)->copy(feld).convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
+
+// The playfield's canvas as it should look on a screen of the window's ratio: every pixel a solid block.
+inline QImage feldAlsBloecke()
+{
+    const qreal verhaeltnis = Form1->devicePixelRatio();
+    const QImage &bild = Form1->Image1->image();
+    return bild.scaled(bild.size() * verhaeltnis).convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the area of every paint the playfield gets.
+class Malzaehler : public QObject
+{
+public:
+    void beobachte(QWidget *feld) { feld->installEventFilter(this); }
+    qint64 groesste = 0;
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            qint64 flaeche = 0;
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+                flaeche += qint64(r.width()) * r.height();
+            groesste = qMax(groesste, flaeche);
+            ++anzahl;
+        }
+        return false;
+    }
+};
+
+// Plays sixty ticks on the shown main window, with formation steps, cannon moves, shots and enemy
+// fire, letting every repaint happen; after each tick the playfield on screen must equal its canvas.
+// Returns the first tick at which it does not, or 0; maler counts the repaints after the first tick,
+// which paints over the start's white border all round the field.
+inline int ersterFalscherTick(Malzaehler &maler)
+{
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        return -1;
+    Form1->Start1Click();
+    for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
+        t->stop();
+    zeigeAn();
+    for (int tick = 1; tick <= 60; ++tick) {
+        if (tick % 20 == 0)
+            Form1->Timer1Timer();
+        if (tick % 15 == 1)
+            Form1->Timer3Timer();
+        if (tick % 7 == 3)
+            Form1->Taste(tick % 14 < 7 ? VK_LEFT : VK_RIGHT);
+        if (tick % 5 == 0)
+            Form1->Taste(VK_SPACE);
+        Form1->Timer2Timer();
+        zeigeAn();
+        if (gezeigtesFeld() != feldAlsBloecke())
+            return tick;
+        if (tick == 1) {
+            maler.groesste = 0;
+            maler.anzahl = 0;
+        }
+    }
+    return 0;
+}
