@@ -91,7 +91,7 @@ class HighscorefensterTest : public QObject
     void neuePunkte(const QString &name, int punkte)
     {
         Form5->NameEdit->setText(name);
-        Form1->Spiel.Punkte = punkte;
+        Form1->kern().Spiel.Punkte = punkte;
     }
 
 private slots:
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(QDir::setCurrent(m_ordner->path()));
         m_umgebung = std::make_unique<Spielumgebung>();
         m_meldungen.clear();
-        Form3->zeigeFehler = [this](const QString &meldung) { m_meldungen.append(meldung); };
+        MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
     }
 
     void cleanup()
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(datei[10], (Eintrag{QStringLiteral("Zehn"), 400}));
         QCOMPARE(datei.first(8), zehn.first(8));
         QCOMPARE(imFenster(), datei);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QVERIFY(m_meldungen.isEmpty());
     }
 
@@ -172,7 +172,7 @@ private slots:
         Form3->NeuePunkteUebernehmen();
 
         QCOMPARE(liesDatei(), QByteArray("[Fremd]\r\nX=1\r\n[Platz11]\r\nName=Neu\r\nScore=70\r\n"));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void aScoreOfZeroOrLessRecordsNothingButIsReset_data()
@@ -191,7 +191,7 @@ private slots:
 
         Form3->OnActivate();
 
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QCOMPARE(liesDatei(), tabelle(kZehn));
         QCOMPARE(imFenster(), ausDatei());
         QVERIFY(m_meldungen.isEmpty());
@@ -208,7 +208,7 @@ private slots:
         Plaetze erwartet = kZehn;
         erwartet.insert(4, {QStringLiteral("Neu"), 650});
         QCOMPARE(ausDatei(), erwartet);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void anEmptyNameIsRecordedAndShownEmpty()
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(m_meldungen, QStringList{kMeldung});
         QCOMPARE(liesDatei(), bytes);
         QCOMPARE(QFile::permissions(kDatei), rechte);
-        QCOMPARE(Form1->Spiel.Punkte, 950);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 950);
         QCOMPARE(tafel(), vorher);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{kDatei});
 
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(QFile::setPermissions(kDatei, nurLesen | QFileDevice::WriteOwner));
         Form3->OnActivate();
         QCOMPARE(ausDatei()[1], (Eintrag{QStringLiteral("Neu"), 950}));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QCOMPARE(m_meldungen.size(), 1);
     }
 
@@ -316,7 +316,7 @@ private slots:
 
         QVERIFY(QFileInfo(kDatei).isFile());
         QCOMPARE(liesDatei(), tabelle({{QStringLiteral("Erste"), 300}}));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(hatWeiss(tafel(), namensZelle(1)));
         QVERIFY(hatWeiss(tafel(), punkteZelle(1)));
@@ -353,7 +353,7 @@ private slots:
         Form3->OnActivate();
 
         QCOMPARE(m_meldungen, QStringList{kMeldung});
-        QCOMPARE(Form1->Spiel.Punkte, 300);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 300);
         QCOMPARE((QStringList{dateiArt("Highscore.ini"), dateiArt("privat/null")}), vorher);
         QVERIFY(!QDir().exists(QStringLiteral("fehlt")));
         QVERIFY(!hatWeiss(tafel(), tafel().rect()));
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form3));
         QVERIFY(!Form5->isVisible());
         QCOMPARE(ausDatei()[6], (Eintrag{QStringLiteral("Neu"), 550}));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void theMenuStopsTheGameAndRecordsItsRunningScore_data()
@@ -497,7 +497,7 @@ private slots:
             erwartet.insert(7, {QStringLiteral("Läufer"), punkte});
         erwartet.resize(11);
         QCOMPARE(ausDatei(), erwartet);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void aNameIsStoredInWindows1252_data()

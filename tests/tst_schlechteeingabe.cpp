@@ -185,7 +185,7 @@ class SchlechteEingabeTest : public QObject
     void neuePunkte(const Eintrag &e)
     {
         Form5->NameEdit->setText(e.name);
-        Form1->Spiel.Punkte = e.score;
+        Form1->kern().Spiel.Punkte = e.score;
     }
 
 private slots:
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(QDir::setCurrent(m_ordner->path()));
         m_umgebung = std::make_unique<Spielumgebung>();
         m_meldungen.clear();
-        Form3->zeigeFehler = [this](const QString &meldung) { m_meldungen.append(meldung); };
+        MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
     }
 
     void cleanup()
@@ -265,7 +265,7 @@ private slots:
         Form3->OnActivate();
 
         QCOMPARE(m_meldungen, QStringList());
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         const Plaetze erwartet = eingetragen(gelesen, kNeu);
         QCOMPARE(imFenster(), erwartet);
         const QByteArray nachher = liesDatei();
@@ -302,7 +302,7 @@ private slots:
             Form3->OnActivate();
 
             QVERIFY2(m_meldungen.isEmpty(), nr);
-            QCOMPARE(Form1->Spiel.Punkte, 0);
+            QCOMPARE(Form1->kern().Spiel.Punkte, 0);
             const Plaetze fenster = imFenster();
             QVERIFY2(fenster.contains(kNeu), nr);
             QVERIFY2(std::is_sorted(fenster.begin(), fenster.end(),
@@ -360,7 +360,7 @@ private slots:
         Form3->OnActivate();
 
         QCOMPARE(m_meldungen, QStringList{kMeldung});
-        QCOMPARE(Form1->Spiel.Punkte, punkte);
+        QCOMPARE(Form1->kern().Spiel.Punkte, punkte);
         QCOMPARE(bestand(m_ordner->path()), vorher);
         QVERIFY(nurSchwarz(Form3->Image1->image()));
 
@@ -372,7 +372,7 @@ private slots:
         Form3->OnActivate();
 
         QCOMPARE(m_meldungen.size(), 1);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         const Plaetze erwartet = eingetragen(gelesen, neu);
         QCOMPARE(ausDatei(), erwartet);
         QCOMPARE(liesDatei(), ausserhalbDerPlaetze(datei) + tabelle(erwartet));
