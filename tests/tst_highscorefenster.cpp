@@ -21,34 +21,6 @@ QRect kasten(int x1, int y1, int x2, int y2)
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
-// The table's white text is smoothed onto the black: its strokes are light grey to white.
-bool hell(QRgb farbe)
-{
-    return qGray(farbe) > 128;
-}
-
-bool hatWeiss(const QImage &bild, const QRect &r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (hell(bild.pixel(x, y)))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool nurSchwarz(const QImage &bild, const QRect &r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if ((bild.pixel(x, y) & 0xffffffu) != Schwarz)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The kind of what stands at pfad, without following a link, and a device's number.
 QString dateiArt(const char *pfad)
 {
@@ -83,8 +55,7 @@ class HighscorefensterTest : public QObject
 {
     Q_OBJECT
 
-    QString m_vorher;
-    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<Arbeitsordner> m_ordner;
     std::unique_ptr<Spielumgebung> m_umgebung;
     QStringList m_meldungen;
 
@@ -97,10 +68,8 @@ class HighscorefensterTest : public QObject
 private slots:
     void init()
     {
-        m_vorher = QDir::currentPath();
-        m_ordner = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_ordner->isValid());
-        QVERIFY(QDir::setCurrent(m_ordner->path()));
+        m_ordner = std::make_unique<Arbeitsordner>();
+        QVERIFY(m_ordner->bereit);
         m_umgebung = std::make_unique<Spielumgebung>();
         m_meldungen.clear();
         MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
@@ -109,7 +78,6 @@ private slots:
     void cleanup()
     {
         m_umgebung.reset();
-        QDir::setCurrent(m_vorher);
         m_ordner.reset();
     }
 
