@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 QList<QWidget *> erzeugt;
+QMetaObject::Connection speicherfehlerMelden;
 
 template<typename T>
 T *merke(T *formular)
@@ -37,7 +40,24 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
     QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::zeige(Form4); });
     QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::zeige(Form3); });
     QObject::connect(Form1, &TForm1::spielVorbei, Form5, [] { Fenster::zeige(Form5); });
+    QObject::connect(Form5, &TForm5::eintragenGewaehlt, Form3, [] { Fenster::zeige(Form3); });
+    // The table's window takes the dialog's place.
+    QObject::connect(Form3, &TForm3::aktiviert, Form5, &QWidget::hide);
+    MeldeSpeicherfehler([](const QString &meldung) {
+        QMessageBox::critical(Form3, QStringLiteral("Zyrabon"), meldung);
+    });
+    Form5->verbinde([] { return Form1->kern().Spiel.Punkte; });
+    Form3->verbinde({[] { return Form5->NameEdit->text(); },
+                     [] { return Form1->kern().Spiel.Punkte; },
+                     [] { Form1->kern().Spiel.Punkte = 0; }},
+                    TForm3::StandardPfad);
     Form1->show();
+}
+
+void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde)
+{
+    QObject::disconnect(speicherfehlerMelden);
+    speicherfehlerMelden = QObject::connect(Form3, &TForm3::speichernAbgelehnt, Form3, melde);
 }
 
 QList<QWidget *> AlleFormulare()

@@ -4,7 +4,9 @@
 #include "Spaltenzufall.h"
 
 #include <QList>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -13,6 +15,9 @@ class QWidget;
 // instance name and wires them to each other and to the log; only Form1 is shown. klang and zufall
 // must outlive the windows.
 void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall);
+
+// Where the high-score window's refused saves are told from now on; a message box at first.
+void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde);
 
 // The windows in the order they were made.
 QList<QWidget *> AlleFormulare();

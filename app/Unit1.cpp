@@ -49,7 +49,6 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     , m_flaeche(new Rahmenflaeche(this))
     , Image1(new Bildfeld(m_flaeche, 390, 390))
     , m_kern(new Spielkern(Image1->canvas(), klang, zufall, this))
-    , Spiel(m_kern->Spiel)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zyrabon"));

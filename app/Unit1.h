@@ -17,8 +17,8 @@ class Spaltenzufall;
 class TForm1 : public Formular<QMainWindow>
 {
     Q_OBJECT
-    // m_flaeche, Image1, m_kern and Spiel are made in this order: the window's surface, the playfield on
-    // it, the core that draws on the playfield, and the core's state.
+    // m_flaeche, Image1 and m_kern are made in this order: the window's surface, the playfield on it, and
+    // the core that draws on the playfield.
     class Rahmenflaeche *m_flaeche;
 
 public:
@@ -47,8 +47,6 @@ private:
     Spielkern *m_kern;
 
 public:
-    Spielstand &Spiel;
-
     void Start1Click();
     void Menu1Click();
     void Menu2Click();

@@ -3,12 +3,8 @@
 #include "Bildfeld.h"
 #include "Fenster.h"
 #include "IniDatei.h"
-#include "Unit1.h"
-#include "Unit5.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 TForm3 *Form3 = nullptr;
@@ -22,8 +18,8 @@ QString platz(int k)
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent)
-    : Formular<QWidget>(parent, Qt::Window)
+TForm3::TForm3(QWidget *eltern)
+    : Formular<QWidget>(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
@@ -39,19 +35,22 @@ TForm3::TForm3(QWidget *parent)
     Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
 
-    zeigeFehler = [this](const QString &meldung) {
-        QMessageBox::critical(this, QStringLiteral("Zyrabon"), meldung);
-    };
     Fenster::platziere(this, 268, 208, 324, 425);
+}
+
+void TForm3::verbinde(Eintragsquelle quelle, const QString &pfad)
+{
+    m_quelle = std::move(quelle);
+    m_pfad = pfad;
 }
 
 void TForm3::OnActivate()
 {
-    Form5->hide();
+    emit aktiviert();
     QString fehler;
     try {
         // Another game recording at the same moment waits until this one has saved, and reads its result.
-        IniDatei ini(Pfad);
+        IniDatei ini(m_pfad);
         const QScopedValueRollback ablauf(m_datei, &ini);
         // A new installation has no table yet: start an empty one rather than drop the first score.
         if (ini.fehlt())
@@ -64,7 +63,7 @@ void TForm3::OnActivate()
     }
     // Shown only once the file is unlocked again, so another game need not wait for the player.
     if (!fehler.isEmpty())
-        zeigeFehler(fehler);
+        emit speichernAbgelehnt(fehler);
 }
 
 void TForm3::mitDatei(const std::function<void(IniDatei &)> &arbeit)
@@ -73,14 +72,14 @@ void TForm3::mitDatei(const std::function<void(IniDatei &)> &arbeit)
         arbeit(*m_datei);
         return;
     }
-    IniDatei ini(Pfad);
+    IniDatei ini(m_pfad);
     arbeit(ini);
 }
 
 void TForm3::NeuePunkteUebernehmen()
 {
-    const QString name = Form5->NameEdit->text();
-    int &punkte = Form1->Spiel.Punkte;
+    const QString name = m_quelle.name();
+    const int punkte = m_quelle.punkte();
     if (punkte > 0) {
         mitDatei([&](IniDatei &ini) {
             ini.eraseSection(platz(11));
@@ -89,7 +88,7 @@ void TForm3::NeuePunkteUebernehmen()
             ini.save();
         });
     }
-    punkte = 0;
+    m_quelle.punkteLoeschen();
 }
 
 void TForm3::PunkteAuslesen()

@@ -17,10 +17,22 @@ class TForm3 : public Formular<QWidget>
 {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit TForm3(QWidget *eltern = nullptr);
 
-    // The table file, relative to the working directory.
-    static inline const QString Pfad = QStringLiteral("./Highscore.ini");
+    // The table file of an installation, relative to the working directory.
+    static inline const QString StandardPfad = QStringLiteral("./Highscore.ini");
+
+    // Where the finished game's entry comes from: the player's name, the score, and how to clear the
+    // score once it is recorded.
+    struct Eintragsquelle
+    {
+        std::function<QString()> name;
+        std::function<int()> punkte;
+        std::function<void()> punkteLoeschen;
+    };
+    // Sets the entry's source and the table file; both must be set before the first activation.
+    void verbinde(Eintragsquelle quelle, const QString &pfad);
+    const QString &pfad() const { return m_pfad; }
 
     Tabelle<int, 11> PlatzScore;
     Tabelle<QString, 11> PlatzName;
@@ -31,9 +43,6 @@ public:
     QLabel *Label3;
     Bildfeld *Image1;
 
-    // How a refused save is told to the player; a message box unless a test looks on.
-    std::function<void(const QString &)> zeigeFehler;
-
     void OnActivate() override;
     void NeuePunkteUebernehmen();
     void PunkteAuslesen();
@@ -41,12 +50,20 @@ public:
     void RichtigSpeichern();
     void InsertionSort();
 
+signals:
+    // Sent first thing on each activation, while the table is not yet read.
+    void aktiviert();
+    // The table could not be saved; meldung says why. Sent once the file is unlocked again.
+    void speichernAbgelehnt(const QString &meldung);
+
 private:
     // Runs arbeit on the file of the activation under way, or on the file opened for it alone.
     void mitDatei(const std::function<void(IniDatei &)> &arbeit);
 
     // The file while OnActivate runs: locked and read once for the whole flow.
     IniDatei *m_datei = nullptr;
+    Eintragsquelle m_quelle;
+    QString m_pfad;
 };
 
 extern TForm3 *Form3;

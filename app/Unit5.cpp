@@ -2,8 +2,6 @@
 
 #include "Bildfeld.h"
 #include "Fenster.h"
-#include "Unit1.h"
-#include "Unit3.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +10,8 @@
 
 TForm5 *Form5 = nullptr;
 
-TForm5::TForm5(QWidget *parent)
-    : Formular<QWidget>(parent, Qt::Window)
+TForm5::TForm5(QWidget *eltern)
+    : Formular<QWidget>(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("GAME OVER"));
@@ -44,7 +42,7 @@ TForm5::TForm5(QWidget *parent)
 
 void TForm5::OnActivate()
 {
-    Label3->setText(QString::number(Form1->Spiel.Punkte));
+    Label3->setText(QString::number(m_punkte()));
     Label3->adjustSize();
 }
 
@@ -61,5 +59,5 @@ void TForm5::showEvent(QShowEvent *e)
 
 void TForm5::Button1Click()
 {
-    Fenster::zeige(Form3);
+    emit eintragenGewaehlt();
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class Bildfeld;
 class QLabel;
 class QLineEdit;
@@ -14,7 +16,10 @@ class TForm5 : public Formular<QWidget>
 {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget *parent = nullptr);
+    explicit TForm5(QWidget *eltern = nullptr);
+
+    // Where the final score shown comes from; set before the first activation.
+    void verbinde(std::function<int()> punkte) { m_punkte = std::move(punkte); }
 
     Bildfeld *Image1;
     QLabel *Label2;
@@ -27,8 +32,15 @@ public:
     void OnActivate() override;
     void Button1Click();
 
+signals:
+    // The player asked for the name to be recorded.
+    void eintragenGewaehlt();
+
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    std::function<int()> m_punkte;
 };
 
 extern TForm5 *Form5;

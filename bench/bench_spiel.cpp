@@ -40,7 +40,7 @@ struct LaufendesSpiel
 // climbing below the formation: the busiest scene a tick draws.
 Spielstand volleSzene()
 {
-    Spielstand s = Form1->Spiel;
+    Spielstand s = Form1->kern().Spiel;
     stelleFormationAuf(s, {"############", "############", "############"});
     s.FMove = 0;
     s.Gegnerreihe = 3;
@@ -60,7 +60,7 @@ void Tick(benchmark::State &state)
     const LaufendesSpiel spiel;
     const Spielstand szene = volleSzene();
     for (auto _ : state) {
-        Form1->Spiel = szene;
+        Form1->kern().Spiel = szene;
         Form1->Timer2Timer();
         benchmark::DoNotOptimize(Form1->Image1->canvas().takeChangedRegion());
     }
@@ -87,7 +87,7 @@ void FormationStep(benchmark::State &state)
     const LaufendesSpiel spiel;
     const Spielstand szene = volleSzene();
     for (auto _ : state) {
-        Form1->Spiel = szene;
+        Form1->kern().Spiel = szene;
         Form1->Timer1Timer();
     }
 }
@@ -102,7 +102,7 @@ void EnemyFire(benchmark::State &state)
     for (FeindSchussSlot &schuss : szene.FeindSchuss)
         schuss = {-1, -1};
     for (auto _ : state) {
-        Form1->Spiel = szene;
+        Form1->kern().Spiel = szene;
         Form1->Timer3Timer();
     }
 }
@@ -121,7 +121,7 @@ void HighscoreSave(benchmark::State &state)
 void PlainWrite(benchmark::State &state)
 {
     const bool durable = state.range(0) != 0;
-    QFile gespeichert(TForm3::Pfad);
+    QFile gespeichert(Form3->pfad());
     gespeichert.open(QIODevice::ReadOnly);
     const QByteArray bytes = gespeichert.readAll();
     for (auto _ : state) {

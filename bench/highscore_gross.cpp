@@ -55,7 +55,7 @@ double grundlast = 0;
 
 void schreibeGrosseDatei()
 {
-    QFile datei(TForm3::Pfad);
+    QFile datei(Form3->pfad());
     datei.open(QIODevice::WriteOnly);
     QByteArray stueck;
     for (int n = 0; datei.size() < kGroesse; ++n) {
@@ -80,10 +80,10 @@ void OpenWindow(benchmark::State &state)
     const bool mitNeuenPunkten = state.range(0) != 0;
     for (auto _ : state) {
         Form5->NameEdit->setText(QStringLiteral("Neu"));
-        Form1->Spiel.Punkte = mitNeuenPunkten ? 50 : 0;
+        Form1->kern().Spiel.Punkte = mitNeuenPunkten ? 50 : 0;
         Form3->OnActivate();
     }
-    const double groesse = double(QFile(TForm3::Pfad).size());
+    const double groesse = double(QFile(Form3->pfad()).size());
     state.counters["file_MB"] = groesse / 1e6;
     state.counters["peak_over_file"] = (groessterResident() - grundlast) / groesse;
 }
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     Stumm klang;
     LcgSpaltenzufall zufall;
     ErzeugeFormulare(klang, zufall);
-    Form3->zeigeFehler = [](const QString &meldung) { std::fprintf(stderr, "%s\n", qPrintable(meldung)); };
+    MeldeSpeicherfehler([](const QString &meldung) { std::fprintf(stderr, "%s\n", qPrintable(meldung)); });
     schreibeGrosseDatei();
     grundlast = residentBytes();
     benchmark::Initialize(&argc, argv);

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     Form4->RadioButton3Click();
     // After the game's own tick handler: a lost game is followed by the next at once.
     QObject::connect(Form1->Timer2, &QTimer::timeout, Form1, [] {
-        if (Form1->Spiel.SpielEnde)
+        if (Form1->kern().Spiel.SpielEnde)
             Form1->Start1Click();
     });
 

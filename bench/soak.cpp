@@ -109,7 +109,7 @@ void Dauerlauf::verletzt(const char *handler, const QString &was)
 
 void Dauerlauf::pruefe(const char *handler)
 {
-    const Spielstand &s = Form1->Spiel;
+    const Spielstand &s = Form1->kern().Spiel;
     if (s.SpielerX < 0 || s.SpielerX > 360 || s.SpielerX % 30 != 0)
         verletzt(handler, QStringLiteral("cannon x %1").arg(s.SpielerX));
     if (s.SchussAktiv != 0 && s.SchussAktiv != 1)
@@ -131,7 +131,7 @@ void Dauerlauf::spielerZug()
             Form1->Taste(wand);
             pruefe("Taste");
         }
-    } else if (const int taste = Testspieler::spielerTaste(Form1->Spiel)) {
+    } else if (const int taste = Testspieler::spielerTaste(Form1->kern().Spiel)) {
         Form1->Taste(taste);
         pruefe("Taste");
     }
@@ -152,7 +152,7 @@ void Dauerlauf::starte()
 
 void Dauerlauf::spielende()
 {
-    Spielstand &s = Form1->Spiel;
+    Spielstand &s = Form1->kern().Spiel;
     ++m_spiele;
     m_laengstesSpiel = std::max(m_laengstesSpiel, m_tickImSpiel);
     const int punkte = s.Punkte;
@@ -177,15 +177,15 @@ void Dauerlauf::spielende()
 
 void Dauerlauf::laufe()
 {
-    Form3->zeigeFehler = [this](const QString &meldung) {
+    MeldeSpeicherfehler([this](const QString &meldung) {
         if (++m_fehlermeldungen <= 5)
             std::printf("error message: %s\n", qPrintable(meldung));
-    };
+    });
     starte();
     m_rssStart = vmRss();
     m_logStart = protokollumfang();
 
-    Spielstand &s = Form1->Spiel;
+    Spielstand &s = Form1->kern().Spiel;
     const qint64 tick = m_tick = Form1->Timer2->interval();
     const qint64 schritt = m_schritt = Form1->Timer1->interval();
     const qint64 feuer = 1000;

@@ -154,7 +154,7 @@ std::vector<Lauf> spiele(int intervall, int sekunden, const QElapsedTimer &uhr)
     // Connected after the game's own handler, so the tick's work is done when this runs.
     const QMetaObject::Connection verbindung = QObject::connect(Form1->Timer2, &QTimer::timeout, Form1, [&] {
         laeufe.back().ticks.push_back(uhr.nsecsElapsed());
-        if (Form1->Spiel.SpielEnde)
+        if (Form1->kern().Spiel.SpielEnde)
             starte();
     });
     QEventLoop schleife;

@@ -1,12 +1,10 @@
 #include "Fenster.h"
-#include "Formular.h"
 
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPalette>
-#include <QPointer>
 #include <QWidget>
 
 namespace Fenster {
@@ -68,28 +66,6 @@ void weisseSchrift(QWidget *w)
     pal.setColor(QPalette::Text, Qt::white);
     pal.setColor(QPalette::ButtonText, Qt::white);
     w->setPalette(pal);
-}
-
-} // namespace Fenster
-
-namespace Fenster {
-
-namespace {
-QPointer<QWidget> zuletztAktiv;
-}
-
-bool uebernimmtAktivierung(QWidget *fenster)
-{
-    if (zuletztAktiv == fenster)
-        return false;
-    zuletztAktiv = fenster;
-    return true;
-}
-
-void vergissAktivierung(QWidget *fenster)
-{
-    if (zuletztAktiv == fenster)
-        zuletztAktiv = nullptr;
 }
 
 } // namespace Fenster

@@ -27,11 +27,10 @@ BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev libpulse-dev pkg-config libgl-dev
 # A sound server without a sound card, and its command-line clients, for the tests that listen.
 TON_PAKETE=(pulseaudio pulseaudio-utils)
 
-# Configures (once) and builds the tree in the given build folder.
+# Configures and builds the tree in the given build folder; configuring each time lets options given
+# later take effect, and costs little when nothing changed.
 baue() {
   local ordner="$1"; shift
-  if [ ! -f "$ordner/build.ninja" ]; then
-    cmake -S . -B "$ordner" -G Ninja "$@"
-  fi
+  cmake -S . -B "$ordner" -G Ninja "$@"
   cmake --build "$ordner"
 }

@@ -34,17 +34,13 @@ inline const Plaetze kZehn = {
 // The high-score file's bytes, empty when it cannot be read.
 inline QByteArray liesDatei()
 {
-    QFile datei(kDatei);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    return datei.readAll();
+    return dateiBytes(kDatei);
 }
 
 // Whether bytes were written whole to pfad, the high-score file unless given.
 inline bool schreibeDatei(const QByteArray &bytes, const QString &pfad = kDatei)
 {
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+    return schreibeBytes(pfad, bytes);
 }
 
 // Section Platz<k> holding e, as the game writes it.
@@ -101,10 +97,8 @@ struct TextNebenUeberschrift
 
 inline TextNebenUeberschrift nameNebenUeberschrift(QLabel *ueberschrift)
 {
-    QFile datei(kDatei);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(tabelle({{ueberschrift->text(), 500}})) < 0)
+    if (!schreibeDatei(tabelle({{ueberschrift->text(), 500}})))
         return {};
-    datei.close();
     Form3->OnActivate();
     const QRect zelle(QPoint(60, 0), ueberschrift->size());
     return {Form3->Image1->grab(zelle).toImage().convertToFormat(QImage::Format_RGB32),

@@ -23,7 +23,7 @@ struct Spielumgebung
     VorgegebeneSpalten zufall;
     Programm programm{&klang, &zufall};
 
-    Spielstand &spiel() { return Form1->Spiel; }
+    Spielstand &spiel() { return Form1->kern().Spiel; }
     Spielkern &kern() { return Form1->kern(); }
     const QImage &feld() { return Form1->Image1->image(); }
     QStringList logZeilen() { return Form2->protokoll().lines(); }

@@ -1,14 +1,23 @@
 #pragma once
 
-// Stand-ins for the game's seams and checks on the playfield, shared by the game's tests.
+// Stand-ins for the game's seams, a working folder of its own, file bytes and checks on pictures,
+// shared by the game's tests.
 
 #include "Klang.h"
 #include "Spaltenzufall.h"
 #include "Spielstand.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
+#include <QMap>
+#include <QRect>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // Plays nothing: for runs that time or soak the game rather than listen to it.
 class StummerKlang : public Klang
@@ -55,3 +64,86 @@ inline bool zeigt(const QImage &feld, int x, int y, const QImage &sprite)
 
 inline constexpr QRgb Schwarz = 0x000000;
 inline constexpr QRgb Weiss = 0xffffff;
+
+// A fresh folder as the working directory while it lives; the one before is current again afterwards,
+// even when a check fails half-way.
+struct Arbeitsordner
+{
+    const QString vorher = QDir::currentPath();
+    QTemporaryDir ordner;
+    // Whether the folder was made and is the working directory now.
+    const bool bereit = ordner.isValid() && QDir::setCurrent(ordner.path());
+    ~Arbeitsordner() { QDir::setCurrent(vorher); }
+    QString path() const { return ordner.path(); }
+};
+
+// The bytes of the file at pfad, empty when it cannot be read.
+inline QByteArray dateiBytes(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+// Whether bytes were written whole to pfad.
+inline bool schreibeBytes(const QString &pfad, const QByteArray &bytes)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+}
+
+// Every entry below ordner with its bytes and permissions, to show that a refused save changed nothing.
+inline QMap<QString, QString> ordnerBestand(const QString &ordner)
+{
+    QMap<QString, QString> bestand;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString inhalt = QStringLiteral("<dir>");
+        if (!info.isDir()) {
+            QFile datei(info.filePath());
+            inhalt = datei.open(QIODevice::ReadOnly) ? QString::fromLatin1(datei.readAll().toHex())
+                                                     : QStringLiteral("<unreadable>");
+        }
+        bestand.insert(QDir(ordner).relativeFilePath(info.filePath()),
+                       inhalt + u' ' + QString::number(int(info.permissions()), 8));
+    }
+    return bestand;
+}
+
+// True when every pixel of bild inside r is black.
+inline bool nurSchwarz(const QImage &bild, const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if ((bild.pixel(x, y) & 0xffffffu) != Schwarz)
+                return false;
+        }
+    }
+    return true;
+}
+
+inline bool nurSchwarz(const QImage &bild)
+{
+    return nurSchwarz(bild, bild.rect());
+}
+
+// White text is smoothed onto the black: its strokes are light grey to white.
+inline bool hell(QRgb farbe)
+{
+    return qGray(farbe) > 128;
+}
+
+// True when some pixel of bild inside r is light, i.e. white text stands there.
+inline bool hatWeiss(const QImage &bild, const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (hell(bild.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}

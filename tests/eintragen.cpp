@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
         return 2;
     Spielumgebung umgebung;
     QStringList meldungen;
-    Form3->zeigeFehler = [&meldungen](const QString &meldung) { meldungen.append(meldung); };
+    MeldeSpeicherfehler([&meldungen](const QString &meldung) { meldungen.append(meldung); });
     Form5->NameEdit->setText(QString::fromLocal8Bit(argv[1]));
-    Form1->Spiel.Punkte = std::atoi(argv[2]);
+    Form1->kern().Spiel.Punkte = std::atoi(argv[2]);
 
     std::puts("bereit");
     std::fflush(stdout);

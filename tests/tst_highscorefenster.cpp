@@ -21,34 +21,6 @@ QRect kasten(int x1, int y1, int x2, int y2)
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
-// The table's white text is smoothed onto the black: its strokes are light grey to white.
-bool hell(QRgb farbe)
-{
-    return qGray(farbe) > 128;
-}
-
-bool hatWeiss(const QImage &bild, const QRect &r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (hell(bild.pixel(x, y)))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool nurSchwarz(const QImage &bild, const QRect &r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if ((bild.pixel(x, y) & 0xffffffu) != Schwarz)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The kind of what stands at pfad, without following a link, and a device's number.
 QString dateiArt(const char *pfad)
 {
@@ -83,33 +55,29 @@ class HighscorefensterTest : public QObject
 {
     Q_OBJECT
 
-    QString m_vorher;
-    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<Arbeitsordner> m_ordner;
     std::unique_ptr<Spielumgebung> m_umgebung;
     QStringList m_meldungen;
 
     void neuePunkte(const QString &name, int punkte)
     {
         Form5->NameEdit->setText(name);
-        Form1->Spiel.Punkte = punkte;
+        Form1->kern().Spiel.Punkte = punkte;
     }
 
 private slots:
     void init()
     {
-        m_vorher = QDir::currentPath();
-        m_ordner = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_ordner->isValid());
-        QVERIFY(QDir::setCurrent(m_ordner->path()));
+        m_ordner = std::make_unique<Arbeitsordner>();
+        QVERIFY(m_ordner->bereit);
         m_umgebung = std::make_unique<Spielumgebung>();
         m_meldungen.clear();
-        Form3->zeigeFehler = [this](const QString &meldung) { m_meldungen.append(meldung); };
+        MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
     }
 
     void cleanup()
     {
         m_umgebung.reset();
-        QDir::setCurrent(m_vorher);
         m_ordner.reset();
     }
 
@@ -131,7 +99,7 @@ private slots:
         QCOMPARE(datei[10], (Eintrag{QStringLiteral("Zehn"), 400}));
         QCOMPARE(datei.first(8), zehn.first(8));
         QCOMPARE(imFenster(), datei);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QVERIFY(m_meldungen.isEmpty());
     }
 
@@ -172,7 +140,7 @@ private slots:
         Form3->NeuePunkteUebernehmen();
 
         QCOMPARE(liesDatei(), QByteArray("[Fremd]\r\nX=1\r\n[Platz11]\r\nName=Neu\r\nScore=70\r\n"));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void aScoreOfZeroOrLessRecordsNothingButIsReset_data()
@@ -191,7 +159,7 @@ private slots:
 
         Form3->OnActivate();
 
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QCOMPARE(liesDatei(), tabelle(kZehn));
         QCOMPARE(imFenster(), ausDatei());
         QVERIFY(m_meldungen.isEmpty());
@@ -208,7 +176,7 @@ private slots:
         Plaetze erwartet = kZehn;
         erwartet.insert(4, {QStringLiteral("Neu"), 650});
         QCOMPARE(ausDatei(), erwartet);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void anEmptyNameIsRecordedAndShownEmpty()
@@ -281,7 +249,7 @@ private slots:
         QCOMPARE(m_meldungen, QStringList{kMeldung});
         QCOMPARE(liesDatei(), bytes);
         QCOMPARE(QFile::permissions(kDatei), rechte);
-        QCOMPARE(Form1->Spiel.Punkte, 950);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 950);
         QCOMPARE(tafel(), vorher);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{kDatei});
 
@@ -289,7 +257,7 @@ private slots:
         QVERIFY(QFile::setPermissions(kDatei, nurLesen | QFileDevice::WriteOwner));
         Form3->OnActivate();
         QCOMPARE(ausDatei()[1], (Eintrag{QStringLiteral("Neu"), 950}));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QCOMPARE(m_meldungen.size(), 1);
     }
 
@@ -316,7 +284,7 @@ private slots:
 
         QVERIFY(QFileInfo(kDatei).isFile());
         QCOMPARE(liesDatei(), tabelle({{QStringLiteral("Erste"), 300}}));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(hatWeiss(tafel(), namensZelle(1)));
         QVERIFY(hatWeiss(tafel(), punkteZelle(1)));
@@ -353,7 +321,7 @@ private slots:
         Form3->OnActivate();
 
         QCOMPARE(m_meldungen, QStringList{kMeldung});
-        QCOMPARE(Form1->Spiel.Punkte, 300);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 300);
         QCOMPARE((QStringList{dateiArt("Highscore.ini"), dateiArt("privat/null")}), vorher);
         QVERIFY(!QDir().exists(QStringLiteral("fehlt")));
         QVERIFY(!hatWeiss(tafel(), tafel().rect()));
@@ -464,7 +432,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form3));
         QVERIFY(!Form5->isVisible());
         QCOMPARE(ausDatei()[6], (Eintrag{QStringLiteral("Neu"), 550}));
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void theMenuStopsTheGameAndRecordsItsRunningScore_data()
@@ -497,7 +465,7 @@ private slots:
             erwartet.insert(7, {QStringLiteral("Läufer"), punkte});
         erwartet.resize(11);
         QCOMPARE(ausDatei(), erwartet);
-        QCOMPARE(Form1->Spiel.Punkte, 0);
+        QCOMPARE(Form1->kern().Spiel.Punkte, 0);
     }
 
     void aNameIsStoredInWindows1252_data()

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(ersterUnscharferPunkt(Form1->Image2), QPoint(-1, -1));
         QCOMPARE(ersterUnscharferPunkt(Form3->Image2), QPoint(-1, -1));
         QCOMPARE(ersterUnscharferPunkt(Form5->Image1), QPoint(-1, -1));
-        Form3->zeigeFehler = [](const QString &meldung) { QFAIL(qPrintable(meldung)); };
+        MeldeSpeicherfehler([](const QString &meldung) { QFAIL(qPrintable(meldung)); });
         Form3->OnActivate();
         QCOMPARE(Form3->Image1->image().devicePixelRatio(), 2.0);
         QCOMPARE(ersterUnscharferPunkt(Form3->Image1), QPoint(-1, -1));
@@ -92,7 +92,7 @@ private slots:
     void theTableTextIsAsFineAsTheColumnHeaders()
     {
         Spielumgebung u;
-        Form3->zeigeFehler = [](const QString &meldung) { QFAIL(qPrintable(meldung)); };
+        MeldeSpeicherfehler([](const QString &meldung) { QFAIL(qPrintable(meldung)); });
         const auto [tafel, ueberschrift] = nameNebenUeberschrift(Form3->Label3);
         QCOMPARE(ueberschrift.size(), Form3->Label3->size() * 2);
         QCOMPARE(tafel, ueberschrift);

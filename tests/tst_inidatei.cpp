@@ -1,4 +1,5 @@
 #include "IniDatei.h"
+#include "Testhilfen.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,36 +23,6 @@ namespace {
 
 const QString kDatei = QStringLiteral("Highscore.ini");
 
-QByteArray readBytes(const QString &pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    return datei.readAll();
-}
-
-bool writeBytes(const QString &pfad, const QByteArray &bytes)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
-}
-
-// Every entry below dir with its bytes and permissions, to prove a failed save changed nothing.
-QMap<QString, QString> snapshot(const QString &dir)
-{
-    QMap<QString, QString> bild;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QFileInfo info(pfad);
-        const QString inhalt = info.isDir() ? QStringLiteral("<dir>") : QString::fromLatin1(readBytes(pfad).toHex());
-        bild.insert(QDir(dir).relativeFilePath(pfad),
-                    inhalt + u' ' + QString::number(int(info.permissions()), 8));
-    }
-    return bild;
-}
-
 QString saveError(IniDatei &ini)
 {
     try {
@@ -61,13 +32,6 @@ QString saveError(IniDatei &ini)
     }
     return {};
 }
-
-// Puts the working directory back even when a check fails half-way.
-struct ArbeitsverzeichnisZurueck
-{
-    QString alt = QDir::currentPath();
-    ~ArbeitsverzeichnisZurueck() { QDir::setCurrent(alt); }
-};
 
 // Lets a test run as if the disk filled up after a few kilobytes, and undoes it afterwards. SIGXFSZ
 // keeps its default action, which ends the process, so only a save that ignores it survives.
@@ -260,7 +224,7 @@ void TestIniDatei::readsDefaultsWhenThereIsNothingToRead()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
     if (art == u"file")
-        QVERIFY(writeBytes(pfad, inhalt));
+        QVERIFY(schreibeBytes(pfad, inhalt));
     else if (art == u"dir")
         QVERIFY(QDir(dir.path()).mkdir(kDatei));
 
@@ -279,7 +243,7 @@ void TestIniDatei::readIntegerFallsBackOnlyForAMissingKey()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nScore=abc\r\nLeer=\r\nGut=12\r\n"));
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nScore=abc\r\nLeer=\r\nGut=12\r\n"));
 
     const IniDatei ini(pfad);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs, 5), 0);
@@ -302,7 +266,7 @@ void TestIniDatei::readsAndExtendsALastLineWithoutItsBreak()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, inhalt));
+    QVERIFY(schreibeBytes(pfad, inhalt));
 
     IniDatei ini(pfad);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 100);
@@ -320,7 +284,7 @@ void TestIniDatei::readsCrLfFileWithWindows1252Names()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=M\xFCller\r\nScore=1200\r\n"
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=M\xFCller\r\nScore=1200\r\n"
                              "[Platz2]\r\nName=\x80uro \x84Gro\xDF\x93\r\nScore=-3\r\n"));
 
     const IniDatei ini(pfad);
@@ -362,7 +326,7 @@ void TestIniDatei::decodesWindows1252Byte()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=<" + byte + ">\r\n"));
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=<" + byte + ">\r\n"));
 
     QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs), u'<' + expected + u'>');
 }
@@ -389,7 +353,7 @@ void TestIniDatei::readingThenWritingKeepsEveryByte()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
     const QByteArray datei = "[Platz1]\r\nName=" + name + "\r\nScore=5\r\n[Platz2]\r\nName=Anna\r\nScore=9\r\n";
-    QVERIFY(writeBytes(pfad, datei));
+    QVERIFY(schreibeBytes(pfad, datei));
 
     IniDatei ini(pfad);
     const QString gelesen[2] = {ini.readString(u"Platz1"_qs, u"Name"_qs), ini.readString(u"Platz2"_qs, u"Name"_qs)};
@@ -402,7 +366,7 @@ void TestIniDatei::readingThenWritingKeepsEveryByte()
         ini.writeInteger(platz, u"Score"_qs, score[k - 1]);
     }
     ini.save();
-    QCOMPARE(readBytes(pfad), datei);
+    QCOMPARE(dateiBytes(pfad), datei);
 }
 
 void TestIniDatei::skipsAndKeepsAByteOrderMark_data()
@@ -425,7 +389,7 @@ void TestIniDatei::skipsAndKeepsAByteOrderMark()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, vorher));
+    QVERIFY(schreibeBytes(pfad, vorher));
 
     IniDatei ini(pfad);
     const QString name = ini.readString(u"Platz1"_qs, u"Name"_qs);
@@ -436,7 +400,7 @@ void TestIniDatei::skipsAndKeepsAByteOrderMark()
     ini.writeString(u"Platz1"_qs, u"Name"_qs, name);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, score);
     ini.save();
-    QCOMPARE(readBytes(pfad), nachher);
+    QCOMPARE(dateiBytes(pfad), nachher);
 }
 
 void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
@@ -444,7 +408,7 @@ void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "Name=vor jedem Abschnitt\r\n"
+    QVERIFY(schreibeBytes(pfad, "Name=vor jedem Abschnitt\r\n"
                              "  [ pLaTz1 ] \t\r\n"
                              ";Name=Kommentar\r\n"
                              "Kein Gleichheitszeichen\r\n"
@@ -473,7 +437,7 @@ void TestIniDatei::cutsValuesTo2047CharactersBeforeParsing()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
     // Junk past the 2047th character is cut off before the number is read, so it does not spoil it.
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=" + QByteArray(2047, 'a') + "bcd\r\n"
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=" + QByteArray(2047, 'a') + "bcd\r\n"
                              "Score=" + QByteArray(2046, '0') + "7xyz\r\n"));
 
     const IniDatei ini(pfad);
@@ -506,7 +470,7 @@ void TestIniDatei::roundTripsName()
     IniDatei ini(pfad);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, name);
     ini.save();
-    QCOMPARE(readBytes(pfad), "[Platz1]\r\nName=" + bytes + "\r\n");
+    QCOMPARE(dateiBytes(pfad), "[Platz1]\r\nName=" + bytes + "\r\n");
     QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs, u"fehlt"_qs), gelesen);
 }
 
@@ -532,7 +496,7 @@ void TestIniDatei::writesScoreAsSignedDecimal()
     IniDatei ini(pfad);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, score);
     ini.save();
-    QCOMPARE(readBytes(pfad), "[Platz1]\r\nScore=" + bytes + "\r\n");
+    QCOMPARE(dateiBytes(pfad), "[Platz1]\r\nScore=" + bytes + "\r\n");
     QCOMPARE(IniDatei(pfad).readInteger(u"Platz1"_qs, u"Score"_qs, 99), score);
 }
 
@@ -587,13 +551,13 @@ void TestIniDatei::writeStringEditsOnlyItsLine()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, vorher));
+    QVERIFY(schreibeBytes(pfad, vorher));
 
     IniDatei ini(pfad);
     ini.writeString(section, key, u"neu"_qs);
     QCOMPARE(ini.readString(section, key), u"neu"_qs);
     ini.save();
-    QCOMPARE(readBytes(pfad), nachher);
+    QCOMPARE(dateiBytes(pfad), nachher);
 }
 
 void TestIniDatei::controlCharactersCannotBreakTheFile_data()
@@ -618,13 +582,13 @@ void TestIniDatei::controlCharactersCannotBreakTheFile()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
     const QByteArray platz1 = "[Platz1]\r\nName=Anna\r\nScore=500\r\n";
-    QVERIFY(writeBytes(pfad, platz1 + "[Platz2]\r\nName=Bob\r\nScore=400\r\n"));
+    QVERIFY(schreibeBytes(pfad, platz1 + "[Platz2]\r\nName=Bob\r\nScore=400\r\n"));
 
     IniDatei ini(pfad);
     ini.writeString(u"Platz2"_qs, u"Name"_qs, name);
     ini.save();
 
-    QCOMPARE(readBytes(pfad), platz1 + "[Platz2]\r\nName=" + geschrieben.toLatin1() + "\r\nScore=400\r\n");
+    QCOMPARE(dateiBytes(pfad), platz1 + "[Platz2]\r\nName=" + geschrieben.toLatin1() + "\r\nScore=400\r\n");
     const IniDatei wieder(pfad);
     QCOMPARE(wieder.readInteger(u"Platz1"_qs, u"Score"_qs), 500);
     QCOMPARE(wieder.readString(u"Platz2"_qs, u"Name"_qs), geschrieben);
@@ -650,7 +614,7 @@ void TestIniDatei::untouchedLinesSurviveByteForByte()
                             "\n";
     const QByteArray platz = "[Platz1]\r\nName=Alt\r\nScore=1\r\n[Platz2]\nName=Alt2\nScore=2\n";
     const QByteArray hinten = "[Fenster]\r\nLinks=100\nOben=$40";
-    QVERIFY(writeBytes(pfad, vorn + platz + hinten));
+    QVERIFY(schreibeBytes(pfad, vorn + platz + hinten));
 
     IniDatei ini(pfad);
     ini.eraseSection(u"Platz1"_qs);
@@ -661,7 +625,7 @@ void TestIniDatei::untouchedLinesSurviveByteForByte()
     ini.writeInteger(u"Platz2"_qs, u"Score"_qs, 20);
     ini.save();
 
-    const QByteArray datei = readBytes(pfad);
+    const QByteArray datei = dateiBytes(pfad);
     QCOMPARE(datei.first(vorn.size()), vorn);
     QCOMPARE(datei.sliced(vorn.size()),
              hinten + "\r\n[Platz1]\r\nName=Neu\r\nScore=10\r\n[Platz2]\r\nName=Neu2\r\nScore=20\r\n");
@@ -675,7 +639,7 @@ void TestIniDatei::eraseSectionRemovesAllItsLinesAndEveryCopy()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=A\r\nScore=1\r\nDatum=heute\r\n; Kommentar\r\n\r\n"
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=A\r\nScore=1\r\nDatum=heute\r\n; Kommentar\r\n\r\n"
                              "[Andere]\r\nx=1\r\n"
                              "[platz1]\r\nName=B\r\nRang=2\r\n"
                              "[Platz2]\r\nName=C\r\nScore=2\r\n"));
@@ -691,7 +655,7 @@ void TestIniDatei::eraseSectionRemovesAllItsLinesAndEveryCopy()
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 8);
     ini.save();
 
-    QCOMPARE(readBytes(pfad), QByteArray("[Andere]\r\nx=1\r\n"
+    QCOMPARE(dateiBytes(pfad), QByteArray("[Andere]\r\nx=1\r\n"
                                          "[Platz2]\r\nName=Z\r\nScore=9\r\n"
                                          "[Platz1]\r\nName=Y\r\nScore=8\r\n"));
 }
@@ -709,19 +673,17 @@ void TestIniDatei::saveRefusesFileWithoutOwnerWriteBit_data()
 void TestIniDatei::saveRefusesFileWithoutOwnerWriteBit()
 {
     QFETCH(QFileDevice::Permissions, rechte);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const ArbeitsverzeichnisZurueck zurueck;
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const Arbeitsordner dir;
+    QVERIFY(dir.bereit);
     const QString pfad = u"./Highscore.ini"_qs;
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     QVERIFY(QFile::setPermissions(pfad, rechte));
-    const auto vorher = snapshot(dir.path());
+    const auto vorher = ordnerBestand(dir.path());
 
     IniDatei ini(pfad);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
     QCOMPARE(saveError(ini), u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
-    QCOMPARE(snapshot(dir.path()), vorher);
+    QCOMPARE(ordnerBestand(dir.path()), vorher);
 }
 
 void TestIniDatei::saveFailsWhenPathCannotHoldAFile_data()
@@ -742,14 +704,14 @@ void TestIniDatei::saveFailsWhenPathCannotHoldAFile()
     if (hindernis == ziel)
         QVERIFY(QDir(dir.path()).mkdir(hindernis));
     else
-        QVERIFY(writeBytes(dir.filePath(hindernis), "keine INI-Datei\n"));
-    const auto vorher = snapshot(dir.path());
+        QVERIFY(schreibeBytes(dir.filePath(hindernis), "keine INI-Datei\n"));
+    const auto vorher = ordnerBestand(dir.path());
     const QString pfad = dir.filePath(ziel);
 
     IniDatei ini(pfad);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
     QCOMPARE(saveError(ini), u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
-    QCOMPARE(snapshot(dir.path()), vorher);
+    QCOMPARE(ordnerBestand(dir.path()), vorher);
 }
 
 void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit_data()
@@ -766,8 +728,8 @@ void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
     if (dateiDa)
-        QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
-    const auto vorher = snapshot(dir.path());
+        QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    const auto vorher = ordnerBestand(dir.path());
     const QFileDevice::Permissions lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner
         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), lesbar));
@@ -777,7 +739,7 @@ void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit()
     const QString fehler = saveError(ini);
     QVERIFY(QFile::setPermissions(dir.path(), lesbar | QFileDevice::WriteOwner));
     QCOMPARE(fehler, u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
-    QCOMPARE(snapshot(dir.path()), vorher);
+    QCOMPARE(ordnerBestand(dir.path()), vorher);
 }
 
 void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile_data()
@@ -795,8 +757,8 @@ void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
-    const auto vorher = snapshot(dir.path());
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    const auto vorher = ordnerBestand(dir.path());
 
     IniDatei ini(pfad);
     for (int i = 1; i <= 20; ++i)
@@ -807,7 +769,7 @@ void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile()
         fehler = saveError(ini);
     }
     QCOMPARE(fehler, u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
-    QCOMPARE(snapshot(dir.path()), vorher);
+    QCOMPARE(ordnerBestand(dir.path()), vorher);
 }
 
 void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile_data()
@@ -826,7 +788,7 @@ void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(kDatei);
-    QVERIFY(writeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     QVERIFY(QFile::setPermissions(pfad, rechte));
     const auto alleRechte = QFile::permissions(pfad);
 
@@ -834,7 +796,7 @@ void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile()
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
     ini.save();
 
-    QCOMPARE(readBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
+    QCOMPARE(dateiBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
     QCOMPARE(QFile::permissions(pfad), alleRechte);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
@@ -852,7 +814,7 @@ void TestIniDatei::saveCreatesMissingFile()
     QVERIFY(!QFileInfo::exists(pfad));
     ini.save();
 
-    QCOMPARE(readBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QCOMPARE(dateiBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
 }
@@ -882,10 +844,8 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
     QFETCH(bool, gespeichert);
     if (art == Art::LinkAufGeraet && geteuid() != 0)
         QSKIP("mknod needs root");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const ArbeitsverzeichnisZurueck zurueck;
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const Arbeitsordner dir;
+    QVERIFY(dir.bereit);
     QVERIFY(QDir().mkdir(u"privat"_qs));
     const QByteArray inhalt = "[Platz1]\r\nName=Anna\r\nScore=500\r\n[Optionen]\r\nTon=an\r\n";
     // The path the save writes through to, where it differs from Highscore.ini itself.
@@ -894,11 +854,11 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
     case Art::Datei:
     case Art::UnlesbareDatei:
     case Art::UnlesbarerOrdner:
-        QVERIFY(writeBytes(kDatei, inhalt));
+        QVERIFY(schreibeBytes(kDatei, inhalt));
         break;
     case Art::LinkAufDatei:
         ziel = u"privat/Liste.ini"_qs;
-        QVERIFY(writeBytes(ziel, inhalt));
+        QVERIFY(schreibeBytes(ziel, inhalt));
         QVERIFY(QFile::link(u"privat/Liste.ini"_qs, kDatei));
         break;
     case Art::LinkInsLeere:
@@ -925,7 +885,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
         QVERIFY(QDir().mkdir(kDatei));
         break;
     case Art::Riesig:
-        QVERIFY(writeBytes(kDatei, inhalt));
+        QVERIFY(schreibeBytes(kDatei, inhalt));
         QVERIFY(QFile::resize(kDatei, IniDatei::kGroessteDatei + 1));
         break;
     }
@@ -962,12 +922,12 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
         if (art == Art::Riesig)
             QCOMPARE(QFileInfo(ziel).size(), IniDatei::kGroessteDatei + 1);
         else if (QFileInfo(ziel).isFile())
-            QCOMPARE(readBytes(ziel), inhalt);
+            QCOMPARE(dateiBytes(ziel), inhalt);
         return;
     }
     QCOMPARE(fehler, QString());
     QCOMPARE(artVon(ziel), QString::number(S_IFREG, 8));
-    QCOMPARE(readBytes(ziel), gelesen.isEmpty() ? QByteArray("[Platz1]\r\nScore=900\r\n")
+    QCOMPARE(dateiBytes(ziel), gelesen.isEmpty() ? QByteArray("[Platz1]\r\nScore=900\r\n")
                                                 : QByteArray(inhalt).replace("500", "900"));
 }
 
@@ -993,7 +953,7 @@ void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses()
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
     const QString pfad = dir.filePath(kDatei);
     const QByteArray inhalt = "[Platz1]\r\nName=Anna\r\nScore=500\r\n";
-    QVERIFY(writeBytes(pfad, inhalt));
+    QVERIFY(schreibeBytes(pfad, inhalt));
     const QByteArray name = QFile::encodeName(pfad);
     QCOMPARE(::chown(name.constData(), besitzer, gruppe), 0);
     QCOMPARE(::chmod(name.constData(), 0666), 0);
@@ -1014,7 +974,7 @@ void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses()
     QCOMPARE(st.st_gid, gruppe);
     QCOMPARE(st.st_mode & 07777, mode_t(0666));
     QCOMPARE(fehler.isEmpty(), gespeichert);
-    QCOMPARE(readBytes(pfad), gespeichert ? QByteArray(inhalt).replace("500", "900") : inhalt);
+    QCOMPARE(dateiBytes(pfad), gespeichert ? QByteArray(inhalt).replace("500", "900") : inhalt);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
 }
@@ -1024,12 +984,12 @@ void TestIniDatei::saveRemovesOnlyItsOwnLeftoverFiles()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QDir ordner(dir.path());
-    QVERIFY(writeBytes(ordner.filePath(kDatei), "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QVERIFY(schreibeBytes(ordner.filePath(kDatei), "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     const QStringList eigene = {u"Highscore.ini.neu.AbC123"_qs, u"Highscore.ini.neu.zzzzzz"_qs};
     const QStringList fremde = {u"Highscore.ini.neu.AbC12"_qs, u"Highscore.ini.neu.AbC1234"_qs,
                                 u"Highscore.ini.neu.AbC-12"_qs, u"Highscore.ini.backup"_qs, u"Liste.ini.neu.AbC123"_qs};
     for (const QString &name : eigene + fremde)
-        QVERIFY(writeBytes(ordner.filePath(name), "halb geschrieben"));
+        QVERIFY(schreibeBytes(ordner.filePath(name), "halb geschrieben"));
     QVERIFY(ordner.mkdir(u"Highscore.ini.neu.Ordnr1"_qs));
 
     IniDatei ini(ordner.filePath(kDatei));
@@ -1039,15 +999,13 @@ void TestIniDatei::saveRemovesOnlyItsOwnLeftoverFiles()
     QStringList bleibt = fremde + QStringList{kDatei, u"Highscore.ini.neu.Ordnr1"_qs};
     bleibt.sort();
     QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), bleibt);
-    QCOMPARE(readBytes(ordner.filePath(kDatei)), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
+    QCOMPARE(dateiBytes(ordner.filePath(kDatei)), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
 }
 
 void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const ArbeitsverzeichnisZurueck zurueck;
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const Arbeitsordner dir;
+    QVERIFY(dir.bereit);
     QCOMPARE(::mkdir("Spiel\xFF\xFE", 0755), 0);
     QCOMPARE(::chdir("Spiel\xFF\xFE"), 0);
 
@@ -1061,7 +1019,7 @@ void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
     QCOMPARE(wieder.readString(u"Platz1"_qs, u"Name"_qs), u"Anna"_qs);
     wieder.writeInteger(u"Platz1"_qs, u"Score"_qs, 7);
     wieder.save();
-    QCOMPARE(readBytes(kDatei), QByteArray("[Platz1]\r\nName=Anna\r\nScore=7\r\n"));
+    QCOMPARE(dateiBytes(kDatei), QByteArray("[Platz1]\r\nName=Anna\r\nScore=7\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniDatei)

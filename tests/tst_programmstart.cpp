@@ -117,7 +117,7 @@ private slots:
         QDir::setCurrent(arbeitsordner.path());
         Form1->Start1Click();
         QWidget *fenster = menue == 1 ? static_cast<QWidget *>(Form4) : static_cast<QWidget *>(Form3);
-        Form3->zeigeFehler = [](const QString &) {};
+        MeldeSpeicherfehler([](const QString &) {});
         menue == 1 ? Form1->Menu1Click() : Form1->Menu2Click();
         for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
             QVERIFY(!t->isActive());

@@ -63,9 +63,9 @@ private slots:
         const int schuesse = 10;
         for (int i = 0; i < schuesse; ++i) {
             Form1->Taste(VK_SPACE);
-            QVERIFY(Form1->Spiel.SchussAktiv);
+            QVERIFY(Form1->kern().Spiel.SchussAktiv);
             // The shot flies until it hits or leaves the field; only then can the next be fired.
-            while (Form1->Spiel.SchussAktiv && !Form1->Spiel.SpielEnde)
+            while (Form1->kern().Spiel.SchussAktiv && !Form1->kern().Spiel.SpielEnde)
                 Form1->Timer2Timer();
             warte(abstandMs);
         }
