@@ -22,7 +22,7 @@ sichere_pakete() {
 }
 
 # What it takes to build the game and run it on a desktop.
-BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core)
+BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libsdl2-dev libgl-dev fonts-dejavu-core)
 
 # Configures (once) and builds the tree in the given build folder.
 baue() {
