@@ -26,6 +26,9 @@ bool Spielpad::start()
         return true;
     // The game's window and signals are Qt's: SDL must not catch SIGINT or SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Buttons by place, not by label: the fire button is the lower face button on every pad, also on
+    // Nintendo-style pads, whose lower button reads "B".
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return false;
     m_started = true;
