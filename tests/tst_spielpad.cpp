@@ -90,6 +90,7 @@ private slots:
         QTest::newRow("no second shot while one flies") << "A a A a B b" << 180 << 1 << false;
         QTest::newRow("the next press fires once the shot ended") << "A a E A a" << 180 << 2 << false;
         QTest::newRow("a held button does not repeat") << "A E" << 180 << 1 << false;
+        QTest::newRow("releasing the button does not fire") << "A E a B E b" << 180 << 2 << false;
         QTest::newRow("nothing moves after game over") << "G L W l R r A a S-20000 W" << 180 << 0 << true;
         QTest::newRow("unplugging mid-hold stops the repeat") << "L W X" << 120 << 0 << false;
         QTest::newRow("the first controller plays, not the second") << "2 Z" << 180 << 0 << false;
