@@ -34,6 +34,7 @@ public:
     Programm(const Programm &) = delete;
     Programm &operator=(const Programm &) = delete;
 
+    // The gamepad that presses the main window's keys.
     Spielpad &spielpad() { return m_pad; }
 
 private:
