@@ -12,10 +12,38 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 QList<QWidget *> erzeugt;
 QMetaObject::Connection speicherfehlerMelden;
+
+// Starts the gamepad once the main window is first exposed: opening SDL's controller support takes
+// from a few to some tens of milliseconds, which the window's first picture does not wait for.
+class PadNachErstemBild : public QObject
+{
+public:
+    PadNachErstemBild(QWindow *fenster, Spielpad &pad)
+        : QObject(fenster)
+        , m_pad(pad)
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed()) {
+            QTimer::singleShot(0, &m_pad, &Spielpad::start);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    Spielpad &m_pad;
+};
 
 template<typename T>
 T *merke(T *formular)
@@ -86,6 +114,8 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall)
         klang = m_ausgabe.get();
     }
     ErzeugeFormulare(*klang, zufall ? *zufall : m_zufall);
+    QObject::connect(&m_pad, &Spielpad::keyPressed, Form1, &TForm1::Tastendruck);
+    new PadNachErstemBild(Form1->windowHandle(), m_pad);
 }
 
 Programm::~Programm()

@@ -2,6 +2,7 @@
 
 #include "Klang.h"
 #include "Spaltenzufall.h"
+#include "Spielpad.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,8 @@ void FreigebenFormulare();
 // The program from start-up to its end, once the application object exists: the application's name,
 // the main window as the one that ends it, the sound, the column draw and the five windows, freed
 // again at the end. Without a klang the cues play on the sound output; without a zufall the columns
-// are drawn as in every run. A klang or zufall given must outlive the program.
+// are drawn as in every run. A klang or zufall given must outlive the program. The gamepad presses the
+// main window's keys; it starts once the main window is first on screen.
 class Programm
 {
 public:
@@ -37,7 +39,11 @@ public:
     Programm(const Programm &) = delete;
     Programm &operator=(const Programm &) = delete;
 
+    // The gamepad that presses the main window's keys.
+    Spielpad &spielpad() { return m_pad; }
+
 private:
     std::unique_ptr<PulseKlang> m_ausgabe;
     LcgSpaltenzufall m_zufall;
+    Spielpad m_pad;
 };

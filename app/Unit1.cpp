@@ -165,24 +165,30 @@ void TForm1::closeEvent(QCloseEvent *e)
     QCoreApplication::quit();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *e)
+bool TForm1::Tastendruck(int qtTaste)
 {
-    switch (e->key()) {
+    switch (qtTaste) {
     case Qt::Key_Left:
         Taste(VK_LEFT);
-        break;
+        return true;
     case Qt::Key_Right:
         Taste(VK_RIGHT);
-        break;
+        return true;
     case Qt::Key_Up:
         Taste(VK_UP);
-        break;
+        return true;
     case Qt::Key_Space:
         Taste(VK_SPACE);
-        break;
+        return true;
     default:
-        QMainWindow::keyPressEvent(e);
-        return;
+        return false;
     }
-    e->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    if (Tastendruck(e->key()))
+        e->accept();
+    else
+        QMainWindow::keyPressEvent(e);
 }

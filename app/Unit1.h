@@ -56,6 +56,8 @@ public:
     void Timer3Timer() { m_kern->Feindfeuer(); }
     // One key press (or auto-repeat) with its key code.
     void Taste(int Key) { m_kern->Taste(Key); }
+    // A key pressed on the keyboard or the gamepad, as Qt names it; false when the game has no use for it.
+    bool Tastendruck(int qtTaste);
 
     void Fire() { m_kern->Fire(); }
     void Respring() { m_kern->Respring(); }

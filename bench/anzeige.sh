@@ -1,7 +1,6 @@
-# Sourced by the benchmark scripts that need an X display. starte_anzeige uses display :96 (or
-# $ZY_ANZEIGE) when a
-# server already answers there; otherwise it starts Xvfb and openbox on it and stops them again
-# (only those) when the script exits.
+# Sourced by the benchmark scripts that need an X display. starte_anzeige uses display :96 (or the
+# one in ZY_ANZEIGE) when a server already answers there; otherwise it starts Xvfb and openbox on it
+# and stops them again (only those) when the script exits.
 
 ANZEIGE=${ZY_ANZEIGE:-:96}
 ANZEIGE_PIDS=()

@@ -4,7 +4,8 @@
 //                   that scene (fill 390 x 390, 48 sprites with QPainter);
 //   formation step  Timer1Timer, a share of its 2000 ms interval;
 //   enemy fire      Timer3Timer at the highest rate, a share of its 1000 ms interval;
-//   high-score save RichtigSpeichern on a full table, against writing the same bytes with write().
+//   high-score save RichtigSpeichern on a full table, against writing the same bytes with write();
+//   gamepad poll    Spielpad::poll with no controller attached, a share of its 500 ms interval.
 
 #include "Bildfeld.h"
 #include "Formulare.h"
@@ -133,6 +134,19 @@ void PlainWrite(benchmark::State &state)
     }
 }
 
+// What the gamepad costs while no controller is attached: SDL looks for one plugged in.
+void PadPollIdle(benchmark::State &state)
+{
+    Spielpad pad;
+    if (!pad.start()) {
+        state.SkipWithError("SDL's controller support did not start");
+        return;
+    }
+    pad.pollTimer.stop();
+    for (auto _ : state)
+        pad.poll();
+}
+
 } // namespace
 
 BENCHMARK(BareRaster);
@@ -141,6 +155,7 @@ BENCHMARK(FormationStep);
 BENCHMARK(EnemyFire);
 BENCHMARK(HighscoreSave);
 BENCHMARK(PlainWrite)->ArgName("fsync")->Arg(0)->Arg(1);
+BENCHMARK(PadPollIdle);
 
 int main(int argc, char **argv)
 {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+struct _SDL_GameController;
+
+// A game controller as a second keyboard. The first controller attached plays: the D-pad or the left
+// stick pushed past half way press Qt::Key_Left and Qt::Key_Right, which repeat while held like a held
+// key; the south face button and the right shoulder press Qt::Key_Space. Controllers may come and go
+// at any time. Without SDL's controller support, or without a controller, nothing is pressed.
+class Spielpad : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Spielpad(QObject *parent = nullptr);
+    ~Spielpad() override;
+    Spielpad(const Spielpad &) = delete;
+    Spielpad &operator=(const Spielpad &) = delete;
+
+    // Opens SDL's controller support and starts polling; false, and harmless, when SDL cannot.
+    bool start();
+    // True while a controller plays.
+    bool connected() const { return m_controller != nullptr; }
+
+    // Handles what SDL has queued: controllers coming and going, buttons and the stick.
+    void poll();
+    // One repeat of the held direction.
+    void repeat();
+
+    // Calls poll: often while a controller plays, rarely (to notice one plugged in) while none does.
+    QTimer pollTimer;
+    // Calls repeat while a direction is held: first after RepeatDelayMs, then at the repeat rate.
+    QTimer repeatTimer;
+
+    static constexpr int PlayingPollMs = 10;
+    static constexpr int IdlePollMs = 500;
+    // Qt names the desktop's key-repeat rate but not its delay; this is the common desktop default.
+    static constexpr int RepeatDelayMs = 500;
+
+signals:
+    // A key pressed, or repeated while held, on the controller.
+    void keyPressed(int key);
+
+private:
+    void open(int deviceIndex);
+    void openFirst();
+    void close();
+    // Presses the direction the D-pad and the stick now show, when it changed.
+    void updateDirection();
+
+    _SDL_GameController *m_controller = nullptr;
+    int m_instance = -1;
+    bool m_started = false;
+    bool m_dpadLeft = false;
+    bool m_dpadRight = false;
+    int m_stickX = 0;
+    int m_direction = 0; // Qt::Key_Left, Qt::Key_Right or 0
+};

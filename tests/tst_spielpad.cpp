@@ -1,0 +1,178 @@
+#include "Spielumgebung.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <SDL.h>
+
+// Buttons and axes of SDL's virtual controller, as its built-in mapping names them.
+enum : int {
+    KnopfA = 0,
+    KnopfSchulterRechts = 10,
+    KnopfLinks = 13,
+    KnopfRechts = 14,
+    AchseLinksX = 0,
+};
+
+// A controller plugged in for the test: SDL's virtual joystick, its buttons and stick set by the test.
+class VirtuellesPad
+{
+public:
+    explicit VirtuellesPad(bool gesteckt = true)
+    {
+        if (gesteckt)
+            stecken();
+    }
+    ~VirtuellesPad() { abziehen(); }
+
+    void stecken()
+    {
+        m_index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+        if (m_index >= 0)
+            m_joystick = SDL_JoystickOpen(m_index);
+    }
+
+    bool bereit() const { return m_joystick != nullptr; }
+    void knopf(int knopf, bool gedrueckt) { SDL_JoystickSetVirtualButton(m_joystick, knopf, gedrueckt); }
+    void stick(int wert) { SDL_JoystickSetVirtualAxis(m_joystick, AchseLinksX, Sint16(wert)); }
+    void abziehen()
+    {
+        if (!m_joystick)
+            return;
+        SDL_JoystickClose(m_joystick);
+        SDL_JoystickDetachVirtual(m_index);
+        m_joystick = nullptr;
+    }
+
+private:
+    int m_index = -1;
+    SDL_Joystick *m_joystick = nullptr;
+};
+
+// The gamepad drives the cannon through the main window's keys, with the game's rules unchanged.
+class SpielpadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // The high-score window writes beside the program; keep that out of the source tree.
+        QVERIFY(m_ordner.isValid());
+        QDir::setCurrent(m_ordner.path());
+    }
+
+    void thePadPressesTheGamesKeys_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<int>("spielerX");
+        QTest::addColumn<int>("schuesse");
+        QTest::addColumn<bool>("wiederholt");
+
+        // Steps, separated by spaces: L/l and R/r press and release the D-pad's left and right,
+        // S-20000 sets the left stick, A/a and B/b press and release the south button and the right
+        // shoulder, W is one repeat of the held direction, E lets the flying shot end, G ends the game,
+        // 2 plugs in a second controller and Z presses its D-pad left, X unplugs the one playing.
+        QTest::newRow("D-pad left moves one column") << "L l" << 150 << 0 << false;
+        QTest::newRow("D-pad right moves one column") << "R r" << 210 << 0 << false;
+        QTest::newRow("stick past half way moves one column") << "S-20000 S0" << 150 << 0 << false;
+        QTest::newRow("stick past half way right") << "S20000 S0" << 210 << 0 << false;
+        QTest::newRow("stick short of half way does nothing") << "S-16000 S16000" << 180 << 0 << false;
+        QTest::newRow("stick held further moves once") << "S-20000 S-32768 S-20000" << 150 << 0 << true;
+        QTest::newRow("held direction repeats at the rate") << "R W W" << 270 << 0 << true;
+        QTest::newRow("held direction stops at the left edge") << "L W W W W W W W W" << 0 << 0 << true;
+        QTest::newRow("held direction stops at the right edge") << "R W W W W W W W W" << 360 << 0 << true;
+        QTest::newRow("release stops the repeat") << "L W l" << 120 << 0 << false;
+        QTest::newRow("face button fires once per press") << "A a" << 180 << 1 << false;
+        QTest::newRow("right shoulder fires") << "B b" << 180 << 1 << false;
+        QTest::newRow("no second shot while one flies") << "A a A a B b" << 180 << 1 << false;
+        QTest::newRow("the next press fires once the shot ended") << "A a E A a" << 180 << 2 << false;
+        QTest::newRow("a held button does not repeat") << "A E" << 180 << 1 << false;
+        QTest::newRow("releasing the button does not fire") << "A E a B E b" << 180 << 2 << false;
+        QTest::newRow("nothing moves after game over") << "G L W l R r A a S-20000 W" << 180 << 0 << true;
+        QTest::newRow("unplugging mid-hold stops the repeat") << "L W X" << 120 << 0 << false;
+        QTest::newRow("the first controller plays, not the second") << "2 Z" << 180 << 0 << false;
+        QTest::newRow("the second plays once the first is unplugged") << "2 X Z" << 150 << 0 << true;
+    }
+
+    void thePadPressesTheGamesKeys()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(int, spielerX);
+        QFETCH(int, schuesse);
+        QFETCH(bool, wiederholt);
+
+        Spielumgebung u;
+        Spielpad &pad = u.programm.spielpad();
+        QVERIFY(pad.start());
+        QVERIFY(!pad.connected());
+        VirtuellesPad erstes;
+        QVERIFY(erstes.bereit());
+        pad.poll();
+        QVERIFY(pad.connected());
+        VirtuellesPad zweites(false);
+        Form1->Start1Click();
+        QCOMPARE(u.spiel().SpielerX, 180);
+
+        const int takt = 1000 / QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+        QChar vorher;
+        for (const QString &schritt : schritte.split(QLatin1Char(' '))) {
+            const QChar c = schritt.at(0);
+            const bool wiederholtSchon = vorher == QLatin1Char('W');
+            vorher = c;
+            if (c == QLatin1Char('W')) {
+                // The first repeat comes after the delay, every later one at the desktop's rate.
+                QVERIFY(pad.repeatTimer.isActive());
+                QCOMPARE(pad.repeatTimer.interval(), wiederholtSchon ? takt : Spielpad::RepeatDelayMs);
+                pad.repeat();
+                QCOMPARE(pad.repeatTimer.interval(), takt);
+                continue;
+            }
+            if (c == QLatin1Char('E')) {
+                for (int i = 0; i < 100 && u.spiel().SchussAktiv; ++i)
+                    Form1->Timer2Timer();
+                QCOMPARE(u.spiel().SchussAktiv, 0);
+                continue;
+            }
+            if (c == QLatin1Char('G'))
+                Form1->GameOver();
+            else if (c == QLatin1Char('2'))
+                zweites.stecken();
+            else if (c == QLatin1Char('Z'))
+                zweites.knopf(KnopfLinks, true);
+            else if (c == QLatin1Char('X'))
+                erstes.abziehen();
+            else if (c == QLatin1Char('S'))
+                erstes.stick(schritt.mid(1).toInt());
+            else
+                erstes.knopf(knopfZu(c.toUpper()), c.isUpper());
+            pad.poll();
+        }
+
+        QCOMPARE(u.spiel().SpielerX, spielerX);
+        QCOMPARE(u.klang.cues.count(1), schuesse);
+        QCOMPARE(pad.repeatTimer.isActive(), wiederholt);
+    }
+
+private:
+    static int knopfZu(QChar c)
+    {
+        switch (c.unicode()) {
+        case 'L':
+            return KnopfLinks;
+        case 'R':
+            return KnopfRechts;
+        case 'A':
+            return KnopfA;
+        default:
+            return KnopfSchulterRechts;
+        }
+    }
+
+    QTemporaryDir m_ordner;
+};
+
+QTEST_MAIN(SpielpadTest)
+#include "tst_spielpad.moc"
