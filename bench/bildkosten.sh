@@ -22,6 +22,7 @@ command -v xgalaga++ >/dev/null || [ -x /usr/games/xgalaga++ ] || {
 }
 XGALAGA=$(command -v xgalaga++ || echo /usr/games/xgalaga++)
 . bench/anzeige.sh
+. bench/prozesszeit.sh
 if DISPLAY=$ANZEIGE xdpyinfo >/dev/null 2>&1; then
   echo "display $ANZEIGE is in use; the X server's CPU must be this script's own (set ZY_ANZEIGE)" >&2
   exit 1
@@ -31,14 +32,6 @@ heim=$(mktemp -d)
 trap 'if [ -n "$pruefling" ]; then kill "$pruefling" 2>/dev/null || true; fi; raeume_anzeige_auf; rm -rf "$heim"' EXIT
 starte_anzeige
 XSERVER=${ANZEIGE_PIDS[0]}
-TAKT=$(getconf CLK_TCK)
-
-cpu_ticks() {
-  local stat
-  stat=$(<"/proc/$1/stat")
-  echo "${stat##*) }" | awk '{ print $12 + $13 }'
-}
-
 # Measures the running process $pruefling at $2 frames per second; prints "own_ms xserver_ms" per frame.
 miss() {
   local name=$1 bilder=$2 c0 x0 t0 c1 x1 t1
