@@ -289,6 +289,7 @@ void Dauerlauf::bericht(double stunden, double wandSekunden) const
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bildfeld::prepareApplication();
     QApplication app(argc, argv);
 
     double stunden = 8.0;
