@@ -2,6 +2,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QBackingStore>
+#include <QWindow>
+
+#include <cstring>
 
 Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &background, Resolution resolution)
     : QWidget(parent)
@@ -58,8 +62,44 @@ Bildfeld::Batch::~Batch()
     if (--m_feld.m_offeneStapel > 0)
         return;
     const QRegion geaendert = m_feld.m_flaeche.takeChangedRegion();
-    if (!geaendert.isEmpty())
+    if (!geaendert.isEmpty() && !m_feld.zeigeDirekt(geaendert))
         m_feld.repaint(geaendert);
+}
+
+bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
+{
+    // A repaint through the widget tree costs more than the copy itself: the few changed rectangles
+    // go straight into the window's backing store and from there to the screen. Anything unusual
+    // (hidden, covered, another pixel format or scale) takes the ordinary repaint.
+    QWidget *fenster = window();
+    QWindow *ausgabe = fenster->windowHandle();
+    QBackingStore *speicher = fenster->backingStore();
+    if (!isVisible() || !updatesEnabled() || !ausgabe || !ausgabe->isExposed() || !speicher)
+        return false;
+    const QPoint versatz = mapTo(fenster, QPoint(0, 0));
+    const QRegion imFenster = (geaendert & visibleRegion()).translated(versatz);
+    if (imFenster.isEmpty())
+        return true;
+    // The store may hand out another buffer for each paint: it is looked at once the paint has begun.
+    speicher->beginPaint(imFenster);
+    QPaintDevice *ziel = speicher->paintDevice();
+    auto *zielbild = ziel->devType() == QInternal::Image ? static_cast<QImage *>(ziel) : nullptr;
+    // The canvas is RGB32, its pixels opaque 0xffRRGGBB: the same bytes in a premultiplied store.
+    const bool kopierbar = zielbild && zielbild->devicePixelRatio() == 1 && m_bild.devicePixelRatio() == 1
+        && (zielbild->format() == QImage::Format_RGB32 || zielbild->format() == QImage::Format_ARGB32_Premultiplied);
+    if (kopierbar) {
+        uchar *zeilen = zielbild->bits();
+        const qsizetype zeilenlaenge = zielbild->bytesPerLine();
+        for (const QRect &r : imFenster & zielbild->rect()) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(zeilen + y * zeilenlaenge + r.left() * 4,
+                            m_bild.constScanLine(y - versatz.y()) + (r.left() - versatz.x()) * 4, size_t(r.width()) * 4);
+        }
+    }
+    speicher->endPaint();
+    if (kopierbar)
+        speicher->flush(imFenster, ausgabe);
+    return kopierbar;
 }
 
 void Bildfeld::prepareApplication()

@@ -53,6 +53,7 @@ private:
     void neuesBild();
     void geaendert();
     void zeigeAenderungen();
+    bool zeigeDirekt(const QRegion &geaendert);
 
     QImage m_bild;
     Resolution m_aufloesung;

@@ -19,16 +19,27 @@ inline void zeigeAn()
         QCoreApplication::processEvents();
 }
 
-// The playfield's pixels in the window's backing store, one per device pixel; null when the
-// platform keeps it elsewhere than in an image.
-inline QImage gezeigtesFeld()
+// The main window's backing store, or null when the platform keeps it elsewhere than in an image.
+inline QImage *fensterspeicher()
 {
     QPaintDevice *speicher = Form1->backingStore()->paintDevice();
-    if (speicher->devType() != QInternal::Image)
-        return {};
+    return speicher->devType() == QInternal::Image ? static_cast<QImage *>(speicher) : nullptr;
+}
+
+// Where the playfield lies in the backing store, in device pixels.
+inline QRect gezeigterBereich()
+{
     const qreal verhaeltnis = Form1->devicePixelRatio();
-    const QRect feld(Form1->Image1->mapTo(Form1, QPoint(0, 0)) * verhaeltnis, Form1->Image1->size() * verhaeltnis);
-    QImage bild = static_cast<QImage *>(speicher)->copy(feld).convertToFormat(QImage::Format_RGB32);
+    return {Form1->Image1->mapTo(Form1, QPoint(0, 0)) * verhaeltnis, Form1->Image1->size() * verhaeltnis};
+}
+
+// The playfield's pixels in the window's backing store, one per device pixel.
+inline QImage gezeigtesFeld()
+{
+    const QImage *speicher = fensterspeicher();
+    if (!speicher)
+        return {};
+    QImage bild = speicher->copy(gezeigterBereich()).convertToFormat(QImage::Format_RGB32);
     bild.setDevicePixelRatio(1);
     return bild;
 }
@@ -66,9 +77,9 @@ protected:
 // Plays sixty ticks on the shown main window, with formation steps, cannon moves, shots and enemy
 // fire. The timers and keys must show what they drew before they return: after each tick, with no
 // turn of the event loop, the playfield on screen must equal its canvas. "Start" shows its field on
-// the next turn of the loop. Returns where they first differ ("start", "tick N"), or an empty string;
-// maler counts the repaints after the first tick, which paints over the start's white border.
-inline QString ersterFalscherTick(Malzaehler &maler)
+// the next turn of the loop. Returns where they first differ ("start", "tick N"), or an empty string.
+// maler, if given, counts the repaints after the first tick, which paints over the start's white border.
+inline QString ersterFalscherTick(Malzaehler *maler = nullptr)
 {
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1))
@@ -91,9 +102,9 @@ inline QString ersterFalscherTick(Malzaehler &maler)
         Form1->Timer2Timer();
         if (gezeigtesFeld() != feldAlsBloecke())
             return QStringLiteral("tick %1").arg(tick);
-        if (tick == 1) {
-            maler.groesste = 0;
-            maler.anzahl = 0;
+        if (tick == 1 && maler) {
+            maler->groesste = 0;
+            maler->anzahl = 0;
         }
     }
     return {};

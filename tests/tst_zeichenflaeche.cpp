@@ -221,12 +221,27 @@ private slots:
         QTemporaryDir ordner;
         QDir::setCurrent(ordner.path());
         Spielumgebung u;
-        Malzaehler maler;
-        maler.beobachte(Form1->Image1);
-        QCOMPARE(ersterFalscherTick(maler), QString());
-        // Every tick was shown by a repaint of what changed, never of the whole field.
-        QVERIFY(maler.anzahl >= 30);
-        QVERIFY2(maler.groesste < 390 * 390 / 4, qPrintable(QString::number(maler.groesste)));
+        QCOMPARE(ersterFalscherTick(), QString());
+
+        // A pixel that no tick changes, marked on the screen only: a tick that sent more than what
+        // changed would paint it back.
+        QImage *speicher = fensterspeicher();
+        QVERIFY(speicher);
+        const QPoint ecke = gezeigterBereich().topLeft() + QPoint(1, 1);
+        const QRgb feldfarbe = Form1->Image1->image().pixel(1, 1);
+        const QRgb markiert = qRgb(255, 0, 255);
+        speicher->setPixel(ecke, markiert);
+        Form1->Timer1Timer();
+        Form1->Timer3Timer();
+        for (int tick = 0; tick < 20; ++tick) {
+            if (tick % 5 == 0)
+                Form1->Taste(VK_SPACE);
+            Form1->Timer2Timer();
+        }
+        QCOMPARE(Form1->Image1->image().pixel(1, 1), feldfarbe);
+        QCOMPARE(QColor(speicher->pixel(ecke)), QColor(markiert));
+        speicher->setPixel(ecke, feldfarbe);
+        QCOMPARE(gezeigtesFeld(), feldAlsBloecke());
     }
 };
 
