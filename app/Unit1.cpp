@@ -52,7 +52,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zyrabon"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     setFocusPolicy(Qt::StrongFocus);
 
     Fenster::schwarzerHintergrund(m_flaeche);

@@ -2,6 +2,7 @@
 
 #include "Fenster.h"
 #include "Protokoll.h"
+#include "Zeichenflaeche.h"
 
 #include <QListView>
 #include <QStyledItemDelegate>
@@ -29,7 +30,7 @@ TForm2::TForm2(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     ListBox1 = new QListView(this);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new Zeilenhoehe(ListBox1));

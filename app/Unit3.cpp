@@ -23,7 +23,7 @@ TForm3::TForm3(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     Fenster::schwarzerHintergrund(this);
 
     Image2 = new Bildfeld(this, 217, 41, Qt::black);

@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Fenster.h"
+#include "Zeichenflaeche.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -87,7 +88,7 @@ TForm4::TForm4(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Optionen"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     auto *flaeche = new QWidget(this);
     Fenster::schwarzerHintergrund(flaeche);
     setCentralWidget(flaeche);

@@ -15,7 +15,7 @@ TForm5::TForm5(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("GAME OVER"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     Fenster::schwarzerHintergrund(this);
 
     Image1 = new Bildfeld(this, 225, 33, Qt::black);

@@ -1,6 +1,5 @@
 #include "Fenster.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -8,14 +7,6 @@
 #include <QWidget>
 
 namespace Fenster {
-
-QFont standardSchrift()
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(8);
-    return f;
-}
 
 void zeige(QWidget *fenster)
 {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QFont>
-
 class QLabel;
 class QString;
 class QWidget;
 
 // Window conventions shared by all the game's windows.
 namespace Fenster {
-
-// The default sans-serif face at 8 point, the text size every window is laid out for.
-QFont standardSchrift();
 
 // Shows a hidden window and makes it the active one; a window already on screen is left exactly as it is.
 void zeige(QWidget *fenster);
