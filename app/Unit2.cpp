@@ -36,5 +36,5 @@ TForm2::TForm2(QWidget *eltern)
     ListBox1->setItemDelegate(new Zeilenhoehe(ListBox1));
     ListBox1->setModel(m_zeilen);
     ListBox1->setGeometry(56, 24, 321, 281);
-    Fenster::platziere(this, 892, 529, 484, 346);
+    Fenster::place(this, 892, 529, 484, 346);
 }

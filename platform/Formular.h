@@ -5,11 +5,11 @@
 
 namespace Fenster {
 
-// True when fenster takes over as the active window from another of the game's windows (or from
+// True when window takes over as the active window from another of the game's windows (or from
 // none); false when the activation only returns to it, e.g. after its own message box closed.
-bool uebernimmtAktivierung(QWidget *fenster);
+bool takesOverActivation(QWidget *window);
 // A hidden window no longer counts as the last active one.
-void vergissAktivierung(QWidget *fenster);
+void forgetActivation(QWidget *window);
 
 } // namespace Fenster
 
@@ -26,8 +26,8 @@ protected:
     bool event(QEvent *e) override
     {
         if (e->type() == QEvent::Hide)
-            Fenster::vergissAktivierung(this);
-        if (e->type() == QEvent::WindowActivate && Fenster::uebernimmtAktivierung(this)) {
+            Fenster::forgetActivation(this);
+        if (e->type() == QEvent::WindowActivate && Fenster::takesOverActivation(this)) {
             const bool erledigt = Basis::event(e);
             OnActivate();
             return erledigt;

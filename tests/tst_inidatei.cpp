@@ -886,7 +886,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
         break;
     case Art::Riesig:
         QVERIFY(schreibeBytes(kDatei, inhalt));
-        QVERIFY(QFile::resize(kDatei, IniDatei::kGroessteDatei + 1));
+        QVERIFY(QFile::resize(kDatei, IniDatei::kMaxFileSize + 1));
         break;
     }
     if (art == Art::UnlesbareDatei) {
@@ -920,7 +920,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
         QCOMPARE(fehler, u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
         QCOMPARE(artVon(ziel), zielVorher);
         if (art == Art::Riesig)
-            QCOMPARE(QFileInfo(ziel).size(), IniDatei::kGroessteDatei + 1);
+            QCOMPARE(QFileInfo(ziel).size(), IniDatei::kMaxFileSize + 1);
         else if (QFileInfo(ziel).isFile())
             QCOMPARE(dateiBytes(ziel), inhalt);
         return;
@@ -1011,7 +1011,7 @@ void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
 
     {
         IniDatei ini(u"./Highscore.ini"_qs);
-        QVERIFY(ini.fehlt());
+        QVERIFY(ini.missing());
         ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
         ini.save();
     }
