@@ -5,20 +5,17 @@
 
 #include "Bildfeld.h"
 #include "Formulare.h"
+#include "Messprogramm.h"
 #include "Protokoll.h"
-#include "Testhilfen.h"
 #include "Testspieler.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -288,8 +285,7 @@ void Dauerlauf::bericht(double stunden, double wandSekunden) const
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const Messprogramm programm(argc, argv);
 
     double stunden = 8.0;
     if (argc > 1) {
@@ -301,13 +297,10 @@ int main(int argc, char **argv)
         }
     }
 
-    QTemporaryDir ordner;
-    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
+    if (!programm.bereit()) {
         std::fprintf(stderr, "soak: no temporary folder\n");
         return 2;
     }
-    StummerKlang klang;
-    const Programm programm(&klang);
 
     Dauerlauf lauf(qint64(stunden * 3600.0 * 1000.0));
     QElapsedTimer wand;
@@ -315,8 +308,5 @@ int main(int argc, char **argv)
     lauf.laufe();
     const double wandSekunden = double(wand.nsecsElapsed()) / 1e9;
     lauf.bericht(stunden, wandSekunden);
-    const bool bestanden = lauf.bestanden();
-
-    QDir::setCurrent(QDir::tempPath());
-    return bestanden ? 0 : 1;
+    return lauf.bestanden() ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+// The whole program as the benchmarks run it: on the offscreen platform, in a fresh working folder of
+// its own (where Highscore.ini lands), with the cues silent.
+
+#include "Formulare.h"
+#include "Testhilfen.h"
+
+#include <QApplication>
+
+class Messprogramm
+{
+public:
+    Messprogramm(int &argc, char **argv)
+        : m_app(offscreen(argc), argv)
+    {
+    }
+
+    // Whether the working folder was made and is the current one.
+    bool bereit() const { return m_ordner.bereit; }
+
+private:
+    // Chooses the platform before the application object reads it.
+    static int &offscreen(int &argc)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+
+    QApplication m_app;
+    Arbeitsordner m_ordner;
+    StummerKlang m_klang;
+    Programm m_programm{&m_klang};
+};
