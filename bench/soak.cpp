@@ -77,25 +77,30 @@ private:
     void starte();
     void spielende();
 
+    // Game time in ms: where the run ends, where it stands, and the tick and formation step intervals.
     const qint64 m_ende;
     qint64 m_zeit = 0;
+    qint64 m_tick = 0;
+    qint64 m_schritt = 0;
+    // Over the whole run.
     int m_spiele = 0;
     qint64 m_wellen = 0;
     qint64 m_treffer = 0;
     qint64 m_schritte = 0;
-    qint64 m_verletzungen = 0;
+    qint64 m_tasten = 0;
+    int m_laengstesSpiel = 0;
+    // In the game being played.
     int m_trefferImSpiel = 0;
     int m_schritteImSpiel = 0;
     int m_tickImSpiel = 0;
-    qint64 m_tasten = 0;
+    // What went wrong.
+    qint64 m_verletzungen = 0;
+    int m_fehlermeldungen = 0;
+    // Memory and log after the first start and at the end.
     long m_rssStart = 0;
     long m_rssEnde = 0;
     Protokollumfang m_logStart;
     Protokollumfang m_logEnde;
-    int m_fehlermeldungen = 0;
-    int m_laengstesSpiel = 0;
-    qint64 m_tick = 0;
-    qint64 m_schritt = 0;
 };
 
 void Dauerlauf::verletzt(const char *handler, const QString &was)
