@@ -15,11 +15,11 @@ void forgetActivation(QWidget *window);
 
 // A top-level window of the game: its OnActivate runs whenever it becomes the active window in
 // place of another of the game's windows, whichever way that happened.
-template<typename Basis>
-class Formular : public Basis
+template<typename Base>
+class Formular : public Base
 {
 public:
-    using Basis::Basis;
+    using Base::Base;
     virtual void OnActivate() {}
 
 protected:
@@ -28,10 +28,10 @@ protected:
         if (e->type() == QEvent::Hide)
             Fenster::forgetActivation(this);
         if (e->type() == QEvent::WindowActivate && Fenster::takesOverActivation(this)) {
-            const bool erledigt = Basis::event(e);
+            const bool erledigt = Base::event(e);
             OnActivate();
             return erledigt;
         }
-        return Basis::event(e);
+        return Base::event(e);
     }
 };
