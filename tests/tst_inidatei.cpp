@@ -507,7 +507,8 @@ void TestIniDatei::writeStringEditsOnlyItsLine_data()
     QTest::newRow("writes into first of a doubled section") << u"p"_qs << u"Name"_qs
         << QByteArray("[P]\r\nName=a\r\n[P]\r\nName=b\r\n") << QByteArray("[P]\r\nName=neu\r\n[P]\r\nName=b\r\n");
     QTest::newRow("appends key after last non-blank line of its section") << u"P"_qs << u"Score"_qs
-        << QByteArray("[P]\r\nName=a\r\n; Ende\r\n\r\n \r\n[Q]\r\nx=1\r\n") << QByteArray("[P]\r\nName=a\r\n; Ende\r\nScore=neu\r\n\r\n \r\n[Q]\r\nx=1\r\n");
+        << QByteArray("[P]\r\nName=a\r\n; Ende\r\n\r\n \r\n[Q]\r\nx=1\r\n")
+        << QByteArray("[P]\r\nName=a\r\n; Ende\r\nScore=neu\r\n\r\n \r\n[Q]\r\nx=1\r\n");
     QTest::newRow("appends key to an empty section") << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\n[Q]\n") << QByteArray("[P]\n" "Name=neu\r\n[Q]\n");
     QTest::newRow("appends key after an unterminated last line") << u"P"_qs << u"Score"_qs
