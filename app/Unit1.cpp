@@ -165,6 +165,30 @@ void TForm1::closeEvent(QCloseEvent *e)
     QCoreApplication::quit();
 }
 
+void TForm1::Timer1Timer()
+{
+    const Bildfeld::Batch bild(*Image1);
+    m_kern->Formationsschritt();
+}
+
+void TForm1::Timer2Timer()
+{
+    const Bildfeld::Batch bild(*Image1);
+    m_kern->Tick();
+}
+
+void TForm1::Timer3Timer()
+{
+    const Bildfeld::Batch bild(*Image1);
+    m_kern->Feindfeuer();
+}
+
+void TForm1::Taste(int Key)
+{
+    const Bildfeld::Batch bild(*Image1);
+    m_kern->Taste(Key);
+}
+
 bool TForm1::Tastendruck(int qtTaste)
 {
     switch (qtTaste) {

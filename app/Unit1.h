@@ -51,11 +51,12 @@ public:
     void Menu1Click();
     void Menu2Click();
     void Spielbeenden1Click();
-    void Timer1Timer() { m_kern->Formationsschritt(); }
-    void Timer2Timer() { m_kern->Tick(); }
-    void Timer3Timer() { m_kern->Feindfeuer(); }
+    // The timers and keys show what they drew as soon as they return.
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
     // One key press (or auto-repeat) with its key code.
-    void Taste(int Key) { m_kern->Taste(Key); }
+    void Taste(int Key);
     // A key pressed on the keyboard or the gamepad, as Qt names it; false when the game has no use for it.
     bool Tastendruck(int qtTaste);
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The whole program as the benchmarks run it: on the offscreen platform, in a fresh working folder of
-// its own (where Highscore.ini lands), with the cues silent.
+// The whole program as the benchmarks run it: on the offscreen platform with the game's own event loop
+// settings, in a fresh working folder of its own (where Highscore.ini lands), with the cues silent.
 
+#include "Bildfeld.h"
 #include "Formulare.h"
 #include "Testhilfen.h"
 
@@ -12,7 +13,7 @@ class Messprogramm
 {
 public:
     Messprogramm(int &argc, char **argv)
-        : m_app(offscreen(argc), argv)
+        : m_app(vorbereitet(argc), argv)
     {
     }
 
@@ -20,10 +21,11 @@ public:
     bool bereit() const { return m_ordner.bereit; }
 
 private:
-    // Chooses the platform before the application object reads it.
-    static int &offscreen(int &argc)
+    // Chooses the platform and the event loop before the application object reads them.
+    static int &vorbereitet(int &argc)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        Bildfeld::prepareApplication();
         return argc;
     }
 

@@ -20,6 +20,7 @@
 
 int main(int argc, char *argv[])
 {
+    Bildfeld::prepareApplication();
     QApplication app(argc, argv);
     const Programm programm;
 

@@ -5,6 +5,7 @@
 //
 // Prints the milliseconds from launch to main(), to each start-up step and to the first expose.
 
+#include "Bildfeld.h"
 #include "Formulare.h"
 #include "Startzeit.h"
 #include "Unit1.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     Startzeit::setzeStart(argc, argv);
     Startzeit::marke("main_ms");
+    Bildfeld::prepareApplication();
     QApplication app(argc, argv);
     Startzeit::ErstesExpose beobachter([] { return Form1 ? Form1->windowHandle() : nullptr; });
     app.installEventFilter(&beobachter);

@@ -47,10 +47,37 @@ void Bildfeld::neuesBild()
     update();
 }
 
+Bildfeld::Batch::Batch(Bildfeld &box)
+    : m_feld(box)
+{
+    ++m_feld.m_offeneStapel;
+}
+
+Bildfeld::Batch::~Batch()
+{
+    if (--m_feld.m_offeneStapel > 0)
+        return;
+    const QRegion geaendert = m_feld.m_flaeche.takeChangedRegion();
+    if (!geaendert.isEmpty())
+        m_feld.repaint(geaendert);
+}
+
+void Bildfeld::prepareApplication()
+{
+    // A frame changes a few hundred pixels: shared memory costs the X server a completion event and
+    // the game a wake-up per frame for what one short request carries, and GLib's loop polls more
+    // than the plain one for the same timers.
+    for (const char *variable : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"}) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, "1");
+    }
+}
+
 void Bildfeld::geaendert()
 {
-    // A tick draws some fifty times; the changes are taken once, after the handler that drew them.
-    if (m_zeigenGeplant)
+    // A tick draws some fifty times; the changes are taken once, after the handler that drew them:
+    // at the end of its batch, or else on the next turn of the event loop.
+    if (m_offeneStapel > 0 || m_zeigenGeplant)
         return;
     m_zeigenGeplant = true;
     QMetaObject::invokeMethod(this, &Bildfeld::zeigeAenderungen, Qt::QueuedConnection);

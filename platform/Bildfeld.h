@@ -16,6 +16,24 @@ public:
     // (for canvases that carry text, so it is as fine as the labels' text beside them).
     enum class Resolution { WindowPixels, DevicePixels };
 
+    // While a batch is open, drawing is not shown; when the last open batch closes, what changed is
+    // repainted at once, without waiting for a turn of the event loop.
+    class Batch
+    {
+    public:
+        explicit Batch(Bildfeld &box);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Bildfeld &m_feld;
+    };
+
+    // Call before the application object exists: picks the plain event loop and sends pixels to an X
+    // server over its socket, unless the user chose otherwise in the environment.
+    static void prepareApplication();
+
     // A box of width × height whose canvas has the same size, filled with background.
     Bildfeld(QWidget *parent, int width, int height, const QColor &background = Qt::white,
              Resolution resolution = Resolution::WindowPixels);
@@ -39,5 +57,6 @@ private:
     QImage m_bild;
     Resolution m_aufloesung;
     bool m_zeigenGeplant = false;
+    int m_offeneStapel = 0;
     Zeichenflaeche m_flaeche;
 };

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
-// Lets the queued work of the handlers run: the changes are taken, the repaint requested and done.
+// Lets queued work run: changes drawn outside the timers and keys are taken, repainted and flushed.
 inline void zeigeAn()
 {
     for (int n = 0; n < 3; ++n)
@@ -64,18 +64,21 @@ protected:
 };
 
 // Plays sixty ticks on the shown main window, with formation steps, cannon moves, shots and enemy
-// fire, letting every repaint happen; after each tick the playfield on screen must equal its canvas.
-// Returns the first tick at which it does not, or 0; maler counts the repaints after the first tick,
-// which paints over the start's white border all round the field.
-inline int ersterFalscherTick(Malzaehler &maler)
+// fire. The timers and keys must show what they drew before they return: after each tick, with no
+// turn of the event loop, the playfield on screen must equal its canvas. "Start" shows its field on
+// the next turn of the loop. Returns where they first differ ("start", "tick N"), or an empty string;
+// maler counts the repaints after the first tick, which paints over the start's white border.
+inline QString ersterFalscherTick(Malzaehler &maler)
 {
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1))
-        return -1;
+        return QStringLiteral("never exposed");
     Form1->Start1Click();
     for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
         t->stop();
     zeigeAn();
+    if (gezeigtesFeld() != feldAlsBloecke())
+        return QStringLiteral("start");
     for (int tick = 1; tick <= 60; ++tick) {
         if (tick % 20 == 0)
             Form1->Timer1Timer();
@@ -86,13 +89,12 @@ inline int ersterFalscherTick(Malzaehler &maler)
         if (tick % 5 == 0)
             Form1->Taste(VK_SPACE);
         Form1->Timer2Timer();
-        zeigeAn();
         if (gezeigtesFeld() != feldAlsBloecke())
-            return tick;
+            return QStringLiteral("tick %1").arg(tick);
         if (tick == 1) {
             maler.groesste = 0;
             maler.anzahl = 0;
         }
     }
-    return 0;
+    return {};
 }

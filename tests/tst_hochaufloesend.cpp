@@ -71,7 +71,7 @@ private slots:
         Spielumgebung u;
         Malzaehler maler;
         maler.beobachte(Form1->Image1);
-        QCOMPARE(ersterFalscherTick(maler), 0);
+        QCOMPARE(ersterFalscherTick(maler), QString());
         QCOMPARE(gezeigtesFeld().size(), QSize(780, 780));
         QVERIFY(maler.anzahl >= 30);
         QVERIFY2(maler.groesste < 390 * 390 / 4, qPrintable(QString::number(maler.groesste)));

@@ -185,16 +185,14 @@ private slots:
         }) << Bereich(nichts);
         QTest::newRow("sprite over itself") << false << Folge([feld] { feld()->draw(37, 67, Form1->kern().BildGegner2); })
                                             << Bereich(nichts);
-        QTest::newRow("sprite moved by one column") << false << Folge([] { Form1->Taste(VK_RIGHT); }) << Bereich([] {
+        QTest::newRow("sprite moved by one column") << false << Folge([] { Form1->kern().Taste(VK_RIGHT); }) << Bereich([] {
             return QRegion(sichtbarBei(Form1->kern().BildSpieler, 180, 359)) + sichtbarBei(Form1->kern().BildSpieler, 210, 359);
         });
-        QTest::newRow("a shot moved by 8 pixels") << true << Folge([] {
-            Form1->Timer2Timer();
-        }) << Bereich([] {
+        QTest::newRow("a shot moved by 8 pixels") << true << Folge([] { Form1->kern().Tick(); }) << Bereich([] {
             return QRegion(sichtbarBei(Form1->kern().BildSchuss, 157, 242)) + sichtbarBei(Form1->kern().BildSchuss, 157, 234);
         });
-        QTest::newRow("a full Respring on an unchanged scene") << false << Folge([] { Form1->Respring(); }) << Bereich(nichts);
-        QTest::newRow("the game-over banner") << false << Folge([] { Form1->GameOver(); })
+        QTest::newRow("a full Respring on an unchanged scene") << false << Folge([] { Form1->kern().Respring(); }) << Bereich(nichts);
+        QTest::newRow("the game-over banner") << false << Folge([] { Form1->kern().GameOver(); })
                                               << Bereich([] { return QRegion(sichtbarBei(Form1->kern().BildGameOver, 84, 180)); });
     }
 
@@ -229,7 +227,7 @@ private slots:
         Spielumgebung u;
         Malzaehler maler;
         maler.beobachte(Form1->Image1);
-        QCOMPARE(ersterFalscherTick(maler), 0);
+        QCOMPARE(ersterFalscherTick(maler), QString());
         // Every tick was shown by a repaint of what changed, never of the whole field.
         QVERIFY(maler.anzahl >= 30);
         QVERIFY2(maler.groesste < 390 * 390 / 4, qPrintable(QString::number(maler.groesste)));
