@@ -65,10 +65,10 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
     Form5 = merke(new TForm5);
     Form1->setProtokoll(&Form2->protokoll());
     Form1->setEinstellungen(&Form4->Einstellungen);
-    QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::zeige(Form4); });
-    QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::zeige(Form3); });
-    QObject::connect(Form1, &TForm1::spielVorbei, Form5, [] { Fenster::zeige(Form5); });
-    QObject::connect(Form5, &TForm5::eintragenGewaehlt, Form3, [] { Fenster::zeige(Form3); });
+    QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::show(Form4); });
+    QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::show(Form3); });
+    QObject::connect(Form1, &TForm1::spielVorbei, Form5, [] { Fenster::show(Form5); });
+    QObject::connect(Form5, &TForm5::eintragenGewaehlt, Form3, [] { Fenster::show(Form3); });
     // The table's window takes the dialog's place.
     QObject::connect(Form3, &TForm3::aktiviert, Form5, &QWidget::hide);
     MeldeSpeicherfehler([](const QString &meldung) {

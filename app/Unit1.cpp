@@ -52,10 +52,10 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zyrabon"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     setFocusPolicy(Qt::StrongFocus);
 
-    Fenster::schwarzerHintergrund(m_flaeche);
+    Fenster::setBlackBackground(m_flaeche);
     m_flaeche->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(m_flaeche);
 
@@ -68,7 +68,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
 
     PunkteLabel = new QLabel(QStringLiteral("Punkte"), m_flaeche);
     PunkteLabel->setAlignment(Qt::AlignCenter);
-    Fenster::weisseSchrift(PunkteLabel);
+    Fenster::setWhiteText(PunkteLabel);
     PunkteLabel->move(192, 488);
     PunkteLabel->adjustSize();
     PunkteLabel->hide();
@@ -93,7 +93,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(m_kern, &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
     connect(m_kern, &Spielkern::vorbei, this, &TForm1::beendeSpiel);
 
-    Fenster::platziere(this, 180, 116, 435, 550);
+    Fenster::place(this, 180, 116, 435, 550);
 }
 
 bool TForm1::rahmenSichtbar() const

@@ -2,6 +2,7 @@
 
 #include "Fenster.h"
 #include "Protokoll.h"
+#include "Zeichenflaeche.h"
 
 #include <QListView>
 #include <QStyledItemDelegate>
@@ -29,11 +30,11 @@ TForm2::TForm2(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     ListBox1 = new QListView(this);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new Zeilenhoehe(ListBox1));
     ListBox1->setModel(m_zeilen);
     ListBox1->setGeometry(56, 24, 321, 281);
-    Fenster::platziere(this, 892, 529, 484, 346);
+    Fenster::place(this, 892, 529, 484, 346);
 }

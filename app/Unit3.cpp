@@ -23,19 +23,19 @@ TForm3::TForm3(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
-    setFont(Fenster::standardSchrift());
-    Fenster::schwarzerHintergrund(this);
+    setFont(Zeichenflaeche::defaultFont());
+    Fenster::setBlackBackground(this);
 
     Image2 = new Bildfeld(this, 217, 41, Qt::black);
     Image2->move(56, 8);
     Image2->setPicture(QImage(QStringLiteral(":/images/highscore.png")));
-    Label1 = Fenster::weissesLabel(this, QStringLiteral("Platz"), 32, 72);
-    Label2 = Fenster::weissesLabel(this, QStringLiteral("Name"), 100, 72);
-    Label3 = Fenster::weissesLabel(this, QStringLiteral("Punkte"), 200, 72);
+    Label1 = Fenster::whiteLabel(this, QStringLiteral("Platz"), 32, 72);
+    Label2 = Fenster::whiteLabel(this, QStringLiteral("Name"), 100, 72);
+    Label3 = Fenster::whiteLabel(this, QStringLiteral("Punkte"), 200, 72);
     Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
 
-    Fenster::platziere(this, 268, 208, 324, 425);
+    Fenster::place(this, 268, 208, 324, 425);
 }
 
 void TForm3::verbinde(Eintragsquelle quelle, const QString &pfad)
@@ -53,7 +53,7 @@ void TForm3::OnActivate()
         IniDatei ini(m_pfad);
         const QScopedValueRollback ablauf(m_datei, &ini);
         // A new installation has no table yet: start an empty one rather than drop the first score.
-        if (ini.fehlt())
+        if (ini.missing())
             ini.save();
         NeuePunkteUebernehmen();
         PunkteAuslesen();

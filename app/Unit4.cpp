@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Fenster.h"
+#include "Zeichenflaeche.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -31,7 +32,7 @@ constexpr int Abstand = 4;
 // enough that the text ends before the box instead of running under it.
 QLabel *beschriftungVorBox(QWidget *eltern, const QString &text, int x, int y)
 {
-    QLabel *label = Fenster::weissesLabel(eltern, text, x, y);
+    QLabel *label = Fenster::whiteLabel(eltern, text, x, y);
     QFont schrift = label->font();
     const int platz = BoxX - Abstand - x;
     // Start near the stretch that fits, so only a face or two is loaded instead of one per step.
@@ -69,7 +70,7 @@ QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
 QRadioButton *voreinstellung(QWidget *eltern, const QString &text, int x, int breite)
 {
     auto *knopf = new QRadioButton(text, eltern);
-    Fenster::weisseSchrift(knopf);
+    Fenster::setWhiteText(knopf);
     // The dot of the checked preset is drawn in the text colour inside the white circle.
     QPalette pal = knopf->palette();
     pal.setColor(QPalette::Text, Qt::black);
@@ -87,9 +88,9 @@ TForm4::TForm4(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Optionen"));
-    setFont(Fenster::standardSchrift());
+    setFont(Zeichenflaeche::defaultFont());
     auto *flaeche = new QWidget(this);
-    Fenster::schwarzerHintergrund(flaeche);
+    Fenster::setBlackBackground(flaeche);
     setCentralWidget(flaeche);
 
     Optionenschlieen1 = menuBar()->addAction(QStringLiteral("Optionen schließen"));
@@ -109,7 +110,7 @@ TForm4::TForm4(QWidget *eltern)
     Label2 = beschriftungVorBox(flaeche, QStringLiteral("Häufigkeit des Feindbeschusses"), 40, 136);
     ComboBox4 = auswahl(flaeche, {QStringLiteral("Niedrig"), QStringLiteral("Mittel"), QStringLiteral("Hoch")}, BoxX,
                         136);
-    PunkteMultiLabel = Fenster::weissesLabel(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
+    PunkteMultiLabel = Fenster::whiteLabel(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
 
     const std::pair<QComboBox *, void (TForm4::*)()> boxen[] = {
         {ComboBox1, &TForm4::ComboBox1Change},
@@ -130,7 +131,7 @@ TForm4::TForm4(QWidget *eltern)
     connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
     Timer1->start();
 
-    Fenster::platziere(this, 212, 284, 406, 215);
+    Fenster::place(this, 212, 284, 406, 215);
     OnCreate();
 }
 

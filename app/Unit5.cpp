@@ -15,16 +15,16 @@ TForm5::TForm5(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("GAME OVER"));
-    setFont(Fenster::standardSchrift());
-    Fenster::schwarzerHintergrund(this);
+    setFont(Zeichenflaeche::defaultFont());
+    Fenster::setBlackBackground(this);
 
     Image1 = new Bildfeld(this, 225, 33, Qt::black);
     Image1->move(32, 8);
     Image1->setPicture(QImage(QStringLiteral(":/images/gameover.png")));
-    Label2 = Fenster::weissesLabel(this, QStringLiteral("Ihre Punktzahl beträgt:"), 32, 56);
-    Label3 = Fenster::weissesLabel(this, QStringLiteral("Label3"), 176, 56);
-    Label4 = Fenster::weissesLabel(this, QStringLiteral("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
-    Label5 = Fenster::weissesLabel(this, QStringLiteral("bitte hier ihren Namen eingeben"), 72, 96);
+    Label2 = Fenster::whiteLabel(this, QStringLiteral("Ihre Punktzahl beträgt:"), 32, 56);
+    Label3 = Fenster::whiteLabel(this, QStringLiteral("Label3"), 176, 56);
+    Label4 = Fenster::whiteLabel(this, QStringLiteral("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
+    Label5 = Fenster::whiteLabel(this, QStringLiteral("bitte hier ihren Namen eingeben"), 72, 96);
 
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(12);
@@ -37,7 +37,7 @@ TForm5::TForm5(QWidget *eltern)
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     setTabOrder(NameEdit, Button1);
 
-    Fenster::platziere(this, 275, 304, 298, 210);
+    Fenster::place(this, 275, 304, 298, 210);
 }
 
 void TForm5::OnActivate()

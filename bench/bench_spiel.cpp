@@ -8,16 +8,12 @@
 //   gamepad poll    Spielpad::poll with no controller attached, a share of its 500 ms interval.
 
 #include "Bildfeld.h"
-#include "Formulare.h"
-#include "Testhilfen.h"
+#include "Messprogramm.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -159,12 +155,7 @@ BENCHMARK(PadPollIdle);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir ordner;
-    QDir::setCurrent(ordner.path());
-    StummerKlang klang;
-    const Programm programm(&klang);
+    const Messprogramm programm(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

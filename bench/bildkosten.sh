@@ -35,16 +35,7 @@ XSERVER=${ANZEIGE_PIDS[0]}
 # Measures the running process $pruefling at $2 frames per second; prints "own_ms xserver_ms" per frame.
 miss() {
   local name=$1 bilder=$2 c0 x0 t0 c1 x1 t1
-  sleep 2
-  c0=$(cpu_ticks "$pruefling")
-  x0=$(cpu_ticks "$XSERVER")
-  t0=$EPOCHREALTIME
-  sleep "$SEKUNDEN"
-  c1=$(cpu_ticks "$pruefling")
-  x1=$(cpu_ticks "$XSERVER")
-  t1=$EPOCHREALTIME
-  kill "$pruefling"
-  wait "$pruefling" 2>/dev/null || true
+  miss_und_beende "$pruefling" "$SEKUNDEN" "$XSERVER"
   pruefling=""
   awk -v n="$name" -v c="$((c1 - c0))" -v x="$((x1 - x0))" -v hz="$TAKT" -v a="$t0" -v b="$t1" -v f="$bilder" \
     'BEGIN { frames = (b - a) * f; printf "%s %.4f %.4f\n", n, c / hz * 1000 / frames, x / hz * 1000 / frames }'

@@ -23,16 +23,7 @@ ANTEILE=()
 for lauf in $(seq "$LAEUFE"); do
   DISPLAY=$ANZEIGE QT_QPA_PLATFORM=xcb "$BAU/bench/play_driver" >/dev/null 2>&1 &
   treiber=$!
-  sleep 2
-  c0=$(cpu_ticks "$treiber")
-  n0=$(cpu_ns "$treiber")
-  t0=$EPOCHREALTIME
-  sleep "$SEKUNDEN"
-  c1=$(cpu_ticks "$treiber")
-  n1=$(cpu_ns "$treiber")
-  t1=$EPOCHREALTIME
-  kill "$treiber"
-  wait "$treiber" 2>/dev/null || true
+  miss_und_beende "$treiber" "$SEKUNDEN"
   treiber=""
   anteil=$(awk -v c="$((c1 - c0))" -v hz="$TAKT" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f", c / hz / (b - a) * 100 }')
   ANTEILE+=("$anteil")

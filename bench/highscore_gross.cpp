@@ -5,17 +5,13 @@
 // share of the file's size.
 
 #include "Formulare.h"
-#include "Klang.h"
-#include "Spaltenzufall.h"
+#include "Messprogramm.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit5.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -23,12 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-class Stumm : public Klang
-{
-public:
-    void play(int) override {}
-};
 
 constexpr qint64 kGroesse = 200'000'000;
 
@@ -94,19 +84,12 @@ BENCHMARK(OpenWindow)->ArgName("new_score")->Arg(0)->Arg(1)->Iterations(1)->Unit
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir ordner;
-    QDir::setCurrent(ordner.path());
-    Stumm klang;
-    LcgSpaltenzufall zufall;
-    ErzeugeFormulare(klang, zufall);
+    const Messprogramm programm(argc, argv);
     MeldeSpeicherfehler([](const QString &meldung) { std::fprintf(stderr, "%s\n", qPrintable(meldung)); });
     schreibeGrosseDatei();
     grundlast = residentBytes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    FreigebenFormulare();
     return 0;
 }

@@ -15,3 +15,22 @@ cpu_ns() {
   read -r ns rest <"/proc/$1/schedstat"
   echo "$ns"
 }
+
+# Lets process $1 settle for 2 s, reads its CPU time and the clock, waits $2 seconds, reads them again
+# and ends the process. Sets, in the caller's scope: c0/c1 its clock ticks, n0/n1 its nanoseconds on a
+# CPU, t0/t1 the wall clock in seconds and, when a process $3 is given, x0/x1 that one's clock ticks.
+miss_und_beende() {
+  local pid=$1 sekunden=$2 andere=${3:-}
+  sleep 2
+  c0=$(cpu_ticks "$pid")
+  n0=$(cpu_ns "$pid")
+  if [ -n "$andere" ]; then x0=$(cpu_ticks "$andere"); fi
+  t0=$EPOCHREALTIME
+  sleep "$sekunden"
+  c1=$(cpu_ticks "$pid")
+  n1=$(cpu_ns "$pid")
+  if [ -n "$andere" ]; then x1=$(cpu_ticks "$andere"); fi
+  t1=$EPOCHREALTIME
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}

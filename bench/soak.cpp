@@ -5,20 +5,17 @@
 
 #include "Bildfeld.h"
 #include "Formulare.h"
+#include "Messprogramm.h"
 #include "Protokoll.h"
-#include "Testhilfen.h"
 #include "Testspieler.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,25 +77,30 @@ private:
     void starte();
     void spielende();
 
+    // Game time in ms: where the run ends, where it stands, and the tick and formation step intervals.
     const qint64 m_ende;
     qint64 m_zeit = 0;
+    qint64 m_tick = 0;
+    qint64 m_schritt = 0;
+    // Over the whole run.
     int m_spiele = 0;
     qint64 m_wellen = 0;
     qint64 m_treffer = 0;
     qint64 m_schritte = 0;
-    qint64 m_verletzungen = 0;
+    qint64 m_tasten = 0;
+    int m_laengstesSpiel = 0;
+    // In the game being played.
     int m_trefferImSpiel = 0;
     int m_schritteImSpiel = 0;
     int m_tickImSpiel = 0;
-    qint64 m_tasten = 0;
+    // What went wrong.
+    qint64 m_verletzungen = 0;
+    int m_fehlermeldungen = 0;
+    // Memory and log after the first start and at the end.
     long m_rssStart = 0;
     long m_rssEnde = 0;
     Protokollumfang m_logStart;
     Protokollumfang m_logEnde;
-    int m_fehlermeldungen = 0;
-    int m_laengstesSpiel = 0;
-    qint64 m_tick = 0;
-    qint64 m_schritt = 0;
 };
 
 void Dauerlauf::verletzt(const char *handler, const QString &was)
@@ -288,9 +290,7 @@ void Dauerlauf::bericht(double stunden, double wandSekunden) const
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Bildfeld::prepareApplication();
-    QApplication app(argc, argv);
+    const Messprogramm programm(argc, argv);
 
     double stunden = 8.0;
     if (argc > 1) {
@@ -302,13 +302,10 @@ int main(int argc, char **argv)
         }
     }
 
-    QTemporaryDir ordner;
-    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
+    if (!programm.bereit()) {
         std::fprintf(stderr, "soak: no temporary folder\n");
         return 2;
     }
-    StummerKlang klang;
-    const Programm programm(&klang);
 
     Dauerlauf lauf(qint64(stunden * 3600.0 * 1000.0));
     QElapsedTimer wand;
@@ -316,8 +313,5 @@ int main(int argc, char **argv)
     lauf.laufe();
     const double wandSekunden = double(wand.nsecsElapsed()) / 1e9;
     lauf.bericht(stunden, wandSekunden);
-    const bool bestanden = lauf.bestanden();
-
-    QDir::setCurrent(QDir::tempPath());
-    return bestanden ? 0 : 1;
+    return lauf.bestanden() ? 0 : 1;
 }

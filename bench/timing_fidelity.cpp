@@ -10,17 +10,12 @@
 // in 0.5 ms buckets; with more than one repeat, the medians over the repeats follow.
 // Goals: mean interval within 1 % of nominal, p99 lateness ≤ 2 ms, no early tick.
 
-#include "Bildfeld.h"
-#include "Formulare.h"
-#include "Testhilfen.h"
+#include "Messprogramm.h"
 #include "Unit1.h"
 #include "Unit4.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -172,16 +167,10 @@ std::vector<Lauf> spiele(int intervall, int sekunden, const QElapsedTimer &uhr)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Bildfeld::prepareApplication();
-    QApplication app(argc, argv);
+    const Messprogramm programm(argc, argv);
     const int sekunden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int wiederholungen = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
 
-    QTemporaryDir ordner;
-    QDir::setCurrent(ordner.path());
-    StummerKlang klang;
-    const Programm programm(&klang);
     QElapsedTimer uhr;
     uhr.start();
 

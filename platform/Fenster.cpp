@@ -1,6 +1,5 @@
 #include "Fenster.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -9,63 +8,55 @@
 
 namespace Fenster {
 
-QFont standardSchrift()
+void show(QWidget *window)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(8);
-    return f;
-}
-
-void zeige(QWidget *fenster)
-{
-    if (fenster->isVisible())
+    if (window->isVisible())
         return;
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe)
+void place(QWidget *window, int left, int top, int width, int height)
 {
-    fenster->move(links, oben);
-    if (auto *hauptfenster = qobject_cast<QMainWindow *>(fenster)) {
+    window->move(left, top);
+    if (auto *hauptfenster = qobject_cast<QMainWindow *>(window)) {
         // The menu bar sits above the client area, so only the central part gets the fixed size.
-        hauptfenster->centralWidget()->setFixedSize(breite, hoehe);
+        hauptfenster->centralWidget()->setFixedSize(width, height);
         hauptfenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
         // The window takes its full size, menu bar included, before it is first shown: resized
         // between being made and being mapped, it would be placed by its client area instead of
         // its frame, a title bar too high and a border too far left.
         hauptfenster->layout()->activate();
     } else {
-        fenster->setFixedSize(breite, hoehe);
+        window->setFixedSize(width, height);
     }
 }
 
-QLabel *weissesLabel(QWidget *eltern, const QString &text, int x, int y)
+QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y)
 {
-    auto *label = new QLabel(text, eltern);
-    weisseSchrift(label);
+    auto *label = new QLabel(text, parent);
+    setWhiteText(label);
     label->move(x, y);
     label->adjustSize();
     return label;
 }
 
-void schwarzerHintergrund(QWidget *w)
+void setBlackBackground(QWidget *widget)
 {
-    QPalette pal = w->palette();
+    QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, Qt::black);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
 }
 
-void weisseSchrift(QWidget *w)
+void setWhiteText(QWidget *widget)
 {
-    QPalette pal = w->palette();
+    QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     pal.setColor(QPalette::Text, Qt::white);
     pal.setColor(QPalette::ButtonText, Qt::white);
-    w->setPalette(pal);
+    widget->setPalette(pal);
 }
 
 } // namespace Fenster

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-
 class QLabel;
 class QString;
 class QWidget;
@@ -9,20 +7,17 @@ class QWidget;
 // Window conventions shared by all the game's windows.
 namespace Fenster {
 
-// The default sans-serif face at 8 point, the text size every window is laid out for.
-QFont standardSchrift();
-
 // Shows a hidden window and makes it the active one; a window already on screen is left exactly as it is.
-void zeige(QWidget *fenster);
+void show(QWidget *window);
 
-// Places a top-level window with its frame at (links, oben) and gives it a fixed client area of breite × hoehe.
-void platziere(QWidget *fenster, int links, int oben, int breite, int hoehe);
+// Places a top-level window with its frame at (left, top) and gives it a fixed client area of width × height.
+void place(QWidget *window, int left, int top, int width, int height);
 
 // A label sized to its text with its top-left corner at (x, y), white on the window's black.
-QLabel *weissesLabel(QWidget *eltern, const QString &text, int x, int y);
+QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y);
 
 // White-on-black look of the game's windows and their plain labels.
-void schwarzerHintergrund(QWidget *w);
-void weisseSchrift(QWidget *w);
+void setBlackBackground(QWidget *widget);
+void setWhiteText(QWidget *widget);
 
 } // namespace Fenster

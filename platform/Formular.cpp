@@ -8,17 +8,17 @@ namespace {
 QPointer<QWidget> zuletztAktiv;
 }
 
-bool uebernimmtAktivierung(QWidget *fenster)
+bool takesOverActivation(QWidget *window)
 {
-    if (zuletztAktiv == fenster)
+    if (zuletztAktiv == window)
         return false;
-    zuletztAktiv = fenster;
+    zuletztAktiv = window;
     return true;
 }
 
-void vergissAktivierung(QWidget *fenster)
+void forgetActivation(QWidget *window)
 {
-    if (zuletztAktiv == fenster)
+    if (zuletztAktiv == window)
         zuletztAktiv = nullptr;
 }
 

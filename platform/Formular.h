@@ -5,33 +5,33 @@
 
 namespace Fenster {
 
-// True when fenster takes over as the active window from another of the game's windows (or from
+// True when window takes over as the active window from another of the game's windows (or from
 // none); false when the activation only returns to it, e.g. after its own message box closed.
-bool uebernimmtAktivierung(QWidget *fenster);
+bool takesOverActivation(QWidget *window);
 // A hidden window no longer counts as the last active one.
-void vergissAktivierung(QWidget *fenster);
+void forgetActivation(QWidget *window);
 
 } // namespace Fenster
 
 // A top-level window of the game: its OnActivate runs whenever it becomes the active window in
 // place of another of the game's windows, whichever way that happened.
-template<typename Basis>
-class Formular : public Basis
+template<typename Base>
+class Formular : public Base
 {
 public:
-    using Basis::Basis;
+    using Base::Base;
     virtual void OnActivate() {}
 
 protected:
     bool event(QEvent *e) override
     {
         if (e->type() == QEvent::Hide)
-            Fenster::vergissAktivierung(this);
-        if (e->type() == QEvent::WindowActivate && Fenster::uebernimmtAktivierung(this)) {
-            const bool erledigt = Basis::event(e);
+            Fenster::forgetActivation(this);
+        if (e->type() == QEvent::WindowActivate && Fenster::takesOverActivation(this)) {
+            const bool erledigt = Base::event(e);
             OnActivate();
             return erledigt;
         }
-        return Basis::event(e);
+        return Base::event(e);
     }
 };

@@ -300,15 +300,15 @@ void entsperre(int ordner)
 
 } // namespace
 
-IniSchreibfehler::IniSchreibfehler(const QString &pfad)
-    : std::runtime_error((QLatin1StringView("In ") + pfad + QLatin1StringView(" kann nicht geschrieben werden")).toStdString())
+IniSchreibfehler::IniSchreibfehler(const QString &path)
+    : std::runtime_error((QLatin1StringView("In ") + path + QLatin1StringView(" kann nicht geschrieben werden")).toStdString())
 {
 }
 
-IniDatei::IniDatei(const QString &pfad)
-    : m_pfad(pfad)
+IniDatei::IniDatei(const QString &path)
+    : m_pfad(path)
 {
-    const std::optional<QByteArray> ziel = endziel(QFile::encodeName(pfad));
+    const std::optional<QByteArray> ziel = endziel(QFile::encodeName(path));
     if (!ziel)
         return;
     m_name = nameVon(*ziel);
@@ -346,7 +346,7 @@ void IniDatei::liesDatei(const QByteArray &ziel)
         ::close(fd);
         return;
     }
-    if (m_datei.st_size > kGroessteDatei) {
+    if (m_datei.st_size > kMaxFileSize) {
         ::close(fd);
         m_zustand = Zustand::Zugross;
         return;
@@ -357,11 +357,11 @@ void IniDatei::liesDatei(const QByteArray &ziel)
     m_daten.resize(qsizetype(m_datei.st_size) + 1);
     for (;;) {
         if (gelesen == m_daten.size()) {
-            if (m_daten.size() > kGroessteDatei) {
+            if (m_daten.size() > kMaxFileSize) {
                 m_zustand = Zustand::Zugross;
                 break;
             }
-            m_daten.resize(qMin(m_daten.size() * 2, kGroessteDatei + 1));
+            m_daten.resize(qMin(m_daten.size() * 2, kMaxFileSize + 1));
         }
         const ssize_t stueck = ::read(fd, m_daten.data() + gelesen, std::size_t(m_daten.size() - gelesen));
         if (stueck < 0 && errno == EINTR)
@@ -379,7 +379,7 @@ void IniDatei::liesDatei(const QByteArray &ziel)
         m_daten = QByteArray();
 }
 
-bool IniDatei::fehlt() const
+bool IniDatei::missing() const
 {
     return m_zustand == Zustand::Fehlt;
 }

@@ -13,7 +13,7 @@
 class IniSchreibfehler : public std::runtime_error
 {
 public:
-    explicit IniSchreibfehler(const QString &pfad);
+    explicit IniSchreibfehler(const QString &path);
 };
 
 // The high-score file: an INI file in Windows-1252 with CR LF line breaks, as Windows' own INI
@@ -29,17 +29,17 @@ class IniDatei
 {
 public:
     // Locks the folder and reads the file once. Only a regular file (after following links) is
-    // read; anything else, a file that cannot be read or one over kGroessteDatei reads as empty.
-    explicit IniDatei(const QString &pfad);
+    // read; anything else, a file that cannot be read or one over kMaxFileSize reads as empty.
+    explicit IniDatei(const QString &path);
     ~IniDatei();
     IniDatei(const IniDatei &) = delete;
     IniDatei &operator=(const IniDatei &) = delete;
 
     // Files larger than this are neither held in memory nor ever replaced.
-    static constexpr qsizetype kGroessteDatei = qsizetype(1) << 30;
+    static constexpr qsizetype kMaxFileSize = qsizetype(1) << 30;
 
     // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
-    bool fehlt() const;
+    bool missing() const;
 
     // The value of key in the first section of that name, cut to 2047 characters; fallback if absent.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;

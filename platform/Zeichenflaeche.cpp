@@ -1,7 +1,6 @@
 #include "Zeichenflaeche.h"
 
-#include "Fenster.h"
-
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -10,8 +9,16 @@
 #include <utility>
 
 Zeichenflaeche::Zeichenflaeche(QImage *image, std::function<void()> changed)
-    : m_bild(image), m_geaendert(std::move(changed)), m_schrift(Fenster::standardSchrift())
+    : m_bild(image), m_geaendert(std::move(changed)), m_schrift(defaultFont())
 {
+}
+
+QFont Zeichenflaeche::defaultFont()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    return f;
 }
 
 namespace {

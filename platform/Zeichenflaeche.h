@@ -21,6 +21,9 @@ public:
     // pixels the image holds for each; changed (optional) runs after every call that changed a pixel.
     explicit Zeichenflaeche(QImage *image, std::function<void()> changed = {});
 
+    // The default sans-serif face at 8 point: the surface's text font and the one every window is laid out for.
+    static QFont defaultFont();
+
     void setPenColor(const QColor &color) { m_stift = color; }
     void setBrushColor(const QColor &color) { m_pinsel = color; }
     void setFontColor(const QColor &color) { m_schriftfarbe = color; }

@@ -23,6 +23,14 @@ namespace {
 
 const QString kDatei = QStringLiteral("Highscore.ini");
 
+// A fresh folder of its own, with the path of the high-score file in it.
+struct Testdatei : QTemporaryDir
+{
+    const QString pfad = filePath(kDatei);
+    // Whether the folder was made and bytes were written whole to the file.
+    bool schreibe(const QByteArray &bytes) const { return isValid() && schreibeBytes(pfad, bytes); }
+};
+
 QString saveError(IniDatei &ini)
 {
     try {
@@ -220,32 +228,29 @@ void TestIniDatei::readsDefaultsWhenThereIsNothingToRead()
 {
     QFETCH(QString, art);
     QFETCH(QByteArray, inhalt);
-    QTemporaryDir dir;
+    const Testdatei dir;
     QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
     if (art == u"file")
-        QVERIFY(schreibeBytes(pfad, inhalt));
+        QVERIFY(schreibeBytes(dir.pfad, inhalt));
     else if (art == u"dir")
         QVERIFY(QDir(dir.path()).mkdir(kDatei));
 
-    const IniDatei ini(pfad);
+    const IniDatei ini(dir.pfad);
     for (const QString &section : QStringList{u"Platz1"_qs, u"Platz10"_qs, QString()}) {
         QCOMPARE(ini.readString(section, u"Name"_qs), QString());
         QCOMPARE(ini.readString(section, u"Name"_qs, u"Niemand"_qs), u"Niemand"_qs);
         QCOMPARE(ini.readInteger(section, u"Score"_qs), 0);
         QCOMPARE(ini.readInteger(section, u"Score"_qs, 17), 17);
     }
-    QCOMPARE(QFileInfo::exists(pfad), art != u"none");
+    QCOMPARE(QFileInfo::exists(dir.pfad), art != u"none");
 }
 
 void TestIniDatei::readIntegerFallsBackOnlyForAMissingKey()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nScore=abc\r\nLeer=\r\nGut=12\r\n"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nScore=abc\r\nLeer=\r\nGut=12\r\n"));
 
-    const IniDatei ini(pfad);
+    const IniDatei ini(dir.pfad);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs, 5), 0);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Leer"_qs, 5), 0);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Gut"_qs, 5), 12);
@@ -263,31 +268,27 @@ void TestIniDatei::readsAndExtendsALastLineWithoutItsBreak_data()
 void TestIniDatei::readsAndExtendsALastLineWithoutItsBreak()
 {
     QFETCH(QByteArray, inhalt);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, inhalt));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(inhalt));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 100);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
     ini.writeString(u"Platz2"_qs, u"Name"_qs, u"Bert"_qs);
     ini.save();
 
-    QFile datei(pfad);
+    QFile datei(dir.pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(datei.readAll(), QByteArray("[Platz1]\r\nScore=100\r\nName=Anna\r\n[Platz2]\r\nName=Bert\r\n"));
 }
 
 void TestIniDatei::readsCrLfFileWithWindows1252Names()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=M\xFCller\r\nScore=1200\r\n"
-                             "[Platz2]\r\nName=\x80uro \x84Gro\xDF\x93\r\nScore=-3\r\n"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=M\xFCller\r\nScore=1200\r\n"
+                         "[Platz2]\r\nName=\x80uro \x84Gro\xDF\x93\r\nScore=-3\r\n"));
 
-    const IniDatei ini(pfad);
+    const IniDatei ini(dir.pfad);
     QCOMPARE(ini.readString(u"Platz1"_qs, u"Name"_qs), u"Müller"_qs);
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 1200);
     QCOMPARE(ini.readString(u"Platz2"_qs, u"Name"_qs), u"€uro „Groß“"_qs);
@@ -323,12 +324,10 @@ void TestIniDatei::decodesWindows1252Byte()
 {
     QFETCH(QByteArray, byte);
     QFETCH(QString, expected);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=<" + byte + ">\r\n"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=<" + byte + ">\r\n"));
 
-    QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs), u'<' + expected + u'>');
+    QCOMPARE(IniDatei(dir.pfad).readString(u"Platz1"_qs, u"Name"_qs), u'<' + expected + u'>');
 }
 
 void TestIniDatei::readingThenWritingKeepsEveryByte_data()
@@ -349,13 +348,11 @@ void TestIniDatei::readingThenWritingKeepsEveryByte_data()
 void TestIniDatei::readingThenWritingKeepsEveryByte()
 {
     QFETCH(QByteArray, name);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
     const QByteArray datei = "[Platz1]\r\nName=" + name + "\r\nScore=5\r\n[Platz2]\r\nName=Anna\r\nScore=9\r\n";
-    QVERIFY(schreibeBytes(pfad, datei));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(datei));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     const QString gelesen[2] = {ini.readString(u"Platz1"_qs, u"Name"_qs), ini.readString(u"Platz2"_qs, u"Name"_qs)};
     const int score[2] = {ini.readInteger(u"Platz1"_qs, u"Score"_qs), ini.readInteger(u"Platz2"_qs, u"Score"_qs)};
     QCOMPARE(gelesen[0].size(), name.size());
@@ -366,7 +363,7 @@ void TestIniDatei::readingThenWritingKeepsEveryByte()
         ini.writeInteger(platz, u"Score"_qs, score[k - 1]);
     }
     ini.save();
-    QCOMPARE(dateiBytes(pfad), datei);
+    QCOMPARE(dateiBytes(dir.pfad), datei);
 }
 
 void TestIniDatei::skipsAndKeepsAByteOrderMark_data()
@@ -386,12 +383,10 @@ void TestIniDatei::skipsAndKeepsAByteOrderMark()
 {
     QFETCH(QByteArray, vorher);
     QFETCH(QByteArray, nachher);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, vorher));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(vorher));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     const QString name = ini.readString(u"Platz1"_qs, u"Name"_qs);
     const int score = ini.readInteger(u"Platz1"_qs, u"Score"_qs);
     QCOMPARE(name, vorher.size() > 3 ? u"Anna"_qs : QString());
@@ -400,28 +395,26 @@ void TestIniDatei::skipsAndKeepsAByteOrderMark()
     ini.writeString(u"Platz1"_qs, u"Name"_qs, name);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, score);
     ini.save();
-    QCOMPARE(dateiBytes(pfad), nachher);
+    QCOMPARE(dateiBytes(dir.pfad), nachher);
 }
 
 void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "Name=vor jedem Abschnitt\r\n"
-                             "  [ pLaTz1 ] \t\r\n"
-                             ";Name=Kommentar\r\n"
-                             "Kein Gleichheitszeichen\r\n"
-                             "  nAmE \t=\t J\xF6rg  S\xFC\xDF \t\r\n"
-                             "NAME=zweiter Eintrag\r\n"
-                             "Score = 42 \r\n"
-                             "\t[Platz1]\r\n"
-                             "Extra=nur im zweiten\r\n"
-                             "[Platz2]\n"
-                             "Wert=a=b\n"
-                             "Score=7"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("Name=vor jedem Abschnitt\r\n"
+                         "  [ pLaTz1 ] \t\r\n"
+                         ";Name=Kommentar\r\n"
+                         "Kein Gleichheitszeichen\r\n"
+                         "  nAmE \t=\t J\xF6rg  S\xFC\xDF \t\r\n"
+                         "NAME=zweiter Eintrag\r\n"
+                         "Score = 42 \r\n"
+                         "\t[Platz1]\r\n"
+                         "Extra=nur im zweiten\r\n"
+                         "[Platz2]\n"
+                         "Wert=a=b\n"
+                         "Score=7"));
 
-    const IniDatei ini(pfad);
+    const IniDatei ini(dir.pfad);
     QCOMPARE(ini.readString(u"PLATZ1"_qs, u"name"_qs), u"Jörg  Süß"_qs);
     QCOMPARE(ini.readInteger(u"platz1"_qs, u"SCORE"_qs), 42);
     QCOMPARE(ini.readString(u"Platz1"_qs, u"Extra"_qs, u"-"_qs), u"-"_qs);
@@ -433,14 +426,12 @@ void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
 
 void TestIniDatei::cutsValuesTo2047CharactersBeforeParsing()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
+    const Testdatei dir;
     // Junk past the 2047th character is cut off before the number is read, so it does not spoil it.
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=" + QByteArray(2047, 'a') + "bcd\r\n"
-                             "Score=" + QByteArray(2046, '0') + "7xyz\r\n"));
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=" + QByteArray(2047, 'a') + "bcd\r\n"
+                         "Score=" + QByteArray(2046, '0') + "7xyz\r\n"));
 
-    const IniDatei ini(pfad);
+    const IniDatei ini(dir.pfad);
     QCOMPARE(ini.readString(u"Platz1"_qs, u"Name"_qs), QString(2047, u'a'));
     QCOMPARE(ini.readInteger(u"Platz1"_qs, u"Score"_qs), 7);
 }
@@ -463,15 +454,14 @@ void TestIniDatei::roundTripsName()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, gelesen);
-    QTemporaryDir dir;
+    const Testdatei dir;
     QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, name);
     ini.save();
-    QCOMPARE(dateiBytes(pfad), "[Platz1]\r\nName=" + bytes + "\r\n");
-    QCOMPARE(IniDatei(pfad).readString(u"Platz1"_qs, u"Name"_qs, u"fehlt"_qs), gelesen);
+    QCOMPARE(dateiBytes(dir.pfad), "[Platz1]\r\nName=" + bytes + "\r\n");
+    QCOMPARE(IniDatei(dir.pfad).readString(u"Platz1"_qs, u"Name"_qs, u"fehlt"_qs), gelesen);
 }
 
 void TestIniDatei::writesScoreAsSignedDecimal_data()
@@ -489,57 +479,46 @@ void TestIniDatei::writesScoreAsSignedDecimal()
 {
     QFETCH(int, score);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
+    const Testdatei dir;
     QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, score);
     ini.save();
-    QCOMPARE(dateiBytes(pfad), "[Platz1]\r\nScore=" + bytes + "\r\n");
-    QCOMPARE(IniDatei(pfad).readInteger(u"Platz1"_qs, u"Score"_qs, 99), score);
+    QCOMPARE(dateiBytes(dir.pfad), "[Platz1]\r\nScore=" + bytes + "\r\n");
+    QCOMPARE(IniDatei(dir.pfad).readInteger(u"Platz1"_qs, u"Score"_qs, 99), score);
 }
 
 void TestIniDatei::writeStringEditsOnlyItsLine_data()
 {
-    QTest::addColumn<QByteArray>("vorher");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("vorher");
     QTest::addColumn<QByteArray>("nachher");
 
-    QTest::newRow("replaces key in place")
-        << QByteArray("[P]\r\nName=alt\r\nScore=1\r\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[P]\r\nName=neu\r\nScore=1\r\n");
-    QTest::newRow("replaced line keeps its LF")
-        << QByteArray("[P]\nName=alt\nScore=1\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[P]\nName=neu\nScore=1\n");
-    QTest::newRow("replaced line written without blanks")
-        << QByteArray("[P]\r\n  name = alt \r\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[P]\r\nName=neu\r\n");
-    QTest::newRow("replaces first of a doubled key")
-        << QByteArray("[P]\r\nName=a\r\nName=b\r\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[P]\r\nName=neu\r\nName=b\r\n");
-    QTest::newRow("writes into first of a doubled section")
-        << QByteArray("[P]\r\nName=a\r\n[P]\r\nName=b\r\n") << u"p"_qs << u"Name"_qs
-        << QByteArray("[P]\r\nName=neu\r\n[P]\r\nName=b\r\n");
-    QTest::newRow("appends key after last non-blank line of its section")
-        << QByteArray("[P]\r\nName=a\r\n; Ende\r\n\r\n \r\n[Q]\r\nx=1\r\n") << u"P"_qs << u"Score"_qs
+    QTest::newRow("replaces key in place") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=alt\r\nScore=1\r\n") << QByteArray("[P]\r\nName=neu\r\nScore=1\r\n");
+    QTest::newRow("replaced line keeps its LF") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\nName=alt\nScore=1\n") << QByteArray("[P]\nName=neu\nScore=1\n");
+    QTest::newRow("replaced line written without blanks") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\n  name = alt \r\n") << QByteArray("[P]\r\nName=neu\r\n");
+    QTest::newRow("replaces first of a doubled key") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=a\r\nName=b\r\n") << QByteArray("[P]\r\nName=neu\r\nName=b\r\n");
+    QTest::newRow("writes into first of a doubled section") << u"p"_qs << u"Name"_qs
+        << QByteArray("[P]\r\nName=a\r\n[P]\r\nName=b\r\n") << QByteArray("[P]\r\nName=neu\r\n[P]\r\nName=b\r\n");
+    QTest::newRow("appends key after last non-blank line of its section") << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\r\nName=a\r\n; Ende\r\n\r\n \r\n[Q]\r\nx=1\r\n")
         << QByteArray("[P]\r\nName=a\r\n; Ende\r\nScore=neu\r\n\r\n \r\n[Q]\r\nx=1\r\n");
-    QTest::newRow("appends key to an empty section")
-        << QByteArray("[P]\n[Q]\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[P]\n" "Name=neu\r\n[Q]\n");
-    QTest::newRow("appends key after an unterminated last line")
-        << QByteArray("[P]\r\nName=a") << u"P"_qs << u"Score"_qs
-        << QByteArray("[P]\r\nName=a\r\nScore=neu\r\n");
-    QTest::newRow("appends section at the end")
-        << QByteArray("[Q]\nx=1\n\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[Q]\nx=1\n\n[P]\r\nName=neu\r\n");
-    QTest::newRow("appends section after an unterminated last line")
-        << QByteArray("[Q]\r\nx=1") << u"P"_qs << u"Name"_qs
-        << QByteArray("[Q]\r\nx=1\r\n[P]\r\nName=neu\r\n");
-    QTest::newRow("commented key does not count")
-        << QByteArray("[P]\r\n;Name=alt\r\n") << u"P"_qs << u"Name"_qs
-        << QByteArray("[P]\r\n;Name=alt\r\nName=neu\r\n");
+    QTest::newRow("appends key to an empty section") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\n[Q]\n") << QByteArray("[P]\n" "Name=neu\r\n[Q]\n");
+    QTest::newRow("appends key after an unterminated last line") << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\r\nName=a") << QByteArray("[P]\r\nName=a\r\nScore=neu\r\n");
+    QTest::newRow("appends section at the end") << u"P"_qs << u"Name"_qs
+        << QByteArray("[Q]\nx=1\n\n") << QByteArray("[Q]\nx=1\n\n[P]\r\nName=neu\r\n");
+    QTest::newRow("appends section after an unterminated last line") << u"P"_qs << u"Name"_qs
+        << QByteArray("[Q]\r\nx=1") << QByteArray("[Q]\r\nx=1\r\n[P]\r\nName=neu\r\n");
+    QTest::newRow("commented key does not count") << u"P"_qs << u"Name"_qs
+        << QByteArray("[P]\r\n;Name=alt\r\n") << QByteArray("[P]\r\n;Name=alt\r\nName=neu\r\n");
 }
 
 void TestIniDatei::writeStringEditsOnlyItsLine()
@@ -548,16 +527,14 @@ void TestIniDatei::writeStringEditsOnlyItsLine()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QByteArray, nachher);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, vorher));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(vorher));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeString(section, key, u"neu"_qs);
     QCOMPARE(ini.readString(section, key), u"neu"_qs);
     ini.save();
-    QCOMPARE(dateiBytes(pfad), nachher);
+    QCOMPARE(dateiBytes(dir.pfad), nachher);
 }
 
 void TestIniDatei::controlCharactersCannotBreakTheFile_data()
@@ -578,18 +555,16 @@ void TestIniDatei::controlCharactersCannotBreakTheFile()
 {
     QFETCH(QString, name);
     QFETCH(QString, geschrieben);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
     const QByteArray platz1 = "[Platz1]\r\nName=Anna\r\nScore=500\r\n";
-    QVERIFY(schreibeBytes(pfad, platz1 + "[Platz2]\r\nName=Bob\r\nScore=400\r\n"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(platz1 + "[Platz2]\r\nName=Bob\r\nScore=400\r\n"));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeString(u"Platz2"_qs, u"Name"_qs, name);
     ini.save();
 
-    QCOMPARE(dateiBytes(pfad), platz1 + "[Platz2]\r\nName=" + geschrieben.toLatin1() + "\r\nScore=400\r\n");
-    const IniDatei wieder(pfad);
+    QCOMPARE(dateiBytes(dir.pfad), platz1 + "[Platz2]\r\nName=" + geschrieben.toLatin1() + "\r\nScore=400\r\n");
+    const IniDatei wieder(dir.pfad);
     QCOMPARE(wieder.readInteger(u"Platz1"_qs, u"Score"_qs), 500);
     QCOMPARE(wieder.readString(u"Platz2"_qs, u"Name"_qs), geschrieben);
     QCOMPARE(wieder.readInteger(u"Platz2"_qs, u"Score"_qs), 400);
@@ -597,9 +572,6 @@ void TestIniDatei::controlCharactersCannotBreakTheFile()
 
 void TestIniDatei::untouchedLinesSurviveByteForByte()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
     const QByteArray vorn = "; Bestenliste\n"
                             "Name=vor jedem Abschnitt\r\n"
                             "\r\n"
@@ -614,9 +586,10 @@ void TestIniDatei::untouchedLinesSurviveByteForByte()
                             "\n";
     const QByteArray platz = "[Platz1]\r\nName=Alt\r\nScore=1\r\n[Platz2]\nName=Alt2\nScore=2\n";
     const QByteArray hinten = "[Fenster]\r\nLinks=100\nOben=$40";
-    QVERIFY(schreibeBytes(pfad, vorn + platz + hinten));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(vorn + platz + hinten));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.eraseSection(u"Platz1"_qs);
     ini.eraseSection(u"Platz2"_qs);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Neu"_qs);
@@ -625,26 +598,24 @@ void TestIniDatei::untouchedLinesSurviveByteForByte()
     ini.writeInteger(u"Platz2"_qs, u"Score"_qs, 20);
     ini.save();
 
-    const QByteArray datei = dateiBytes(pfad);
+    const QByteArray datei = dateiBytes(dir.pfad);
     QCOMPARE(datei.first(vorn.size()), vorn);
     QCOMPARE(datei.sliced(vorn.size()),
              hinten + "\r\n[Platz1]\r\nName=Neu\r\nScore=10\r\n[Platz2]\r\nName=Neu2\r\nScore=20\r\n");
-    const IniDatei wieder(pfad);
+    const IniDatei wieder(dir.pfad);
     QCOMPARE(wieder.readString(u"Optionen"_qs, u"Ton"_qs), u"an"_qs);
     QCOMPARE(wieder.readInteger(u"Fenster"_qs, u"Oben"_qs), 64);
 }
 
 void TestIniDatei::eraseSectionRemovesAllItsLinesAndEveryCopy()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=A\r\nScore=1\r\nDatum=heute\r\n; Kommentar\r\n\r\n"
-                             "[Andere]\r\nx=1\r\n"
-                             "[platz1]\r\nName=B\r\nRang=2\r\n"
-                             "[Platz2]\r\nName=C\r\nScore=2\r\n"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=A\r\nScore=1\r\nDatum=heute\r\n; Kommentar\r\n\r\n"
+                         "[Andere]\r\nx=1\r\n"
+                         "[platz1]\r\nName=B\r\nRang=2\r\n"
+                         "[Platz2]\r\nName=C\r\nScore=2\r\n"));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.eraseSection(u"Platz1"_qs);
     ini.eraseSection(u"Platz2"_qs);
     QCOMPARE(ini.readString(u"Platz1"_qs, u"Datum"_qs, u"-"_qs), u"-"_qs);
@@ -655,9 +626,9 @@ void TestIniDatei::eraseSectionRemovesAllItsLinesAndEveryCopy()
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 8);
     ini.save();
 
-    QCOMPARE(dateiBytes(pfad), QByteArray("[Andere]\r\nx=1\r\n"
-                                         "[Platz2]\r\nName=Z\r\nScore=9\r\n"
-                                         "[Platz1]\r\nName=Y\r\nScore=8\r\n"));
+    QCOMPARE(dateiBytes(dir.pfad), QByteArray("[Andere]\r\nx=1\r\n"
+                                             "[Platz2]\r\nName=Z\r\nScore=9\r\n"
+                                             "[Platz1]\r\nName=Y\r\nScore=8\r\n"));
 }
 
 void TestIniDatei::saveRefusesFileWithoutOwnerWriteBit_data()
@@ -724,21 +695,20 @@ void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit_data()
 void TestIniDatei::saveRefusesAFolderWithoutOwnerWriteBit()
 {
     QFETCH(bool, dateiDa);
-    QTemporaryDir dir;
+    const Testdatei dir;
     QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
     if (dateiDa)
-        QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+        QVERIFY(schreibeBytes(dir.pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     const auto vorher = ordnerBestand(dir.path());
     const QFileDevice::Permissions lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner
         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), lesbar));
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Bert"_qs);
     const QString fehler = saveError(ini);
     QVERIFY(QFile::setPermissions(dir.path(), lesbar | QFileDevice::WriteOwner));
-    QCOMPARE(fehler, u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
+    QCOMPARE(fehler, u"In "_qs + dir.pfad + u" kann nicht geschrieben werden"_qs);
     QCOMPARE(ordnerBestand(dir.path()), vorher);
 }
 
@@ -754,13 +724,11 @@ void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile_data()
 void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile()
 {
     QFETCH(int, laenge);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     const auto vorher = ordnerBestand(dir.path());
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     for (int i = 1; i <= 20; ++i)
         ini.writeString(u"Platz"_qs + QString::number(i), u"Name"_qs, QString(laenge, u'n'));
     QString fehler;
@@ -768,7 +736,7 @@ void TestIniDatei::saveFailsWhenDiskIsFullAndKeepsOldFile()
         const Dateigroessengrenze grenze(4096);
         fehler = saveError(ini);
     }
-    QCOMPARE(fehler, u"In "_qs + pfad + u" kann nicht geschrieben werden"_qs);
+    QCOMPARE(fehler, u"In "_qs + dir.pfad + u" kann nicht geschrieben werden"_qs);
     QCOMPARE(ordnerBestand(dir.path()), vorher);
 }
 
@@ -785,36 +753,33 @@ void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile_data()
 void TestIniDatei::saveKeepsPermissionsAndLeavesNoTemporaryFile()
 {
     QFETCH(QFileDevice::Permissions, rechte);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
-    QVERIFY(schreibeBytes(pfad, "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
-    QVERIFY(QFile::setPermissions(pfad, rechte));
-    const auto alleRechte = QFile::permissions(pfad);
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QVERIFY(QFile::setPermissions(dir.pfad, rechte));
+    const auto alleRechte = QFile::permissions(dir.pfad);
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
     ini.save();
 
-    QCOMPARE(dateiBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
-    QCOMPARE(QFile::permissions(pfad), alleRechte);
+    QCOMPARE(dateiBytes(dir.pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
+    QCOMPARE(QFile::permissions(dir.pfad), alleRechte);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
 }
 
 void TestIniDatei::saveCreatesMissingFile()
 {
-    QTemporaryDir dir;
+    const Testdatei dir;
     QVERIFY(dir.isValid());
-    const QString pfad = dir.filePath(kDatei);
 
-    IniDatei ini(pfad);
+    IniDatei ini(dir.pfad);
     ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 500);
-    QVERIFY(!QFileInfo::exists(pfad));
+    QVERIFY(!QFileInfo::exists(dir.pfad));
     ini.save();
 
-    QCOMPARE(dateiBytes(pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
+    QCOMPARE(dateiBytes(dir.pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
 }
@@ -886,7 +851,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
         break;
     case Art::Riesig:
         QVERIFY(schreibeBytes(kDatei, inhalt));
-        QVERIFY(QFile::resize(kDatei, IniDatei::kGroessteDatei + 1));
+        QVERIFY(QFile::resize(kDatei, IniDatei::kMaxFileSize + 1));
         break;
     }
     if (art == Art::UnlesbareDatei) {
@@ -920,7 +885,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
         QCOMPARE(fehler, u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
         QCOMPARE(artVon(ziel), zielVorher);
         if (art == Art::Riesig)
-            QCOMPARE(QFileInfo(ziel).size(), IniDatei::kGroessteDatei + 1);
+            QCOMPARE(QFileInfo(ziel).size(), IniDatei::kMaxFileSize + 1);
         else if (QFileInfo(ziel).isFile())
             QCOMPARE(dateiBytes(ziel), inhalt);
         return;
@@ -948,13 +913,12 @@ void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses()
         QSKIP("giving a file to another user needs root");
     constexpr uid_t besitzer = 12345;
     constexpr gid_t gruppe = 23456;
-    QTemporaryDir dir;
+    const Testdatei dir;
     QVERIFY(dir.isValid());
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
-    const QString pfad = dir.filePath(kDatei);
     const QByteArray inhalt = "[Platz1]\r\nName=Anna\r\nScore=500\r\n";
-    QVERIFY(schreibeBytes(pfad, inhalt));
-    const QByteArray name = QFile::encodeName(pfad);
+    QVERIFY(dir.schreibe(inhalt));
+    const QByteArray name = QFile::encodeName(dir.pfad);
     QCOMPARE(::chown(name.constData(), besitzer, gruppe), 0);
     QCOMPARE(::chmod(name.constData(), 0666), 0);
 
@@ -963,7 +927,7 @@ void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses()
         std::optional<AlsSpielerOhneSonderrechte> spieler;
         if (!alsRoot)
             spieler.emplace();
-        IniDatei ini(pfad);
+        IniDatei ini(dir.pfad);
         ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
         fehler = saveError(ini);
     }
@@ -974,17 +938,16 @@ void TestIniDatei::saveKeepsOwnerAndGroupOrRefuses()
     QCOMPARE(st.st_gid, gruppe);
     QCOMPARE(st.st_mode & 07777, mode_t(0666));
     QCOMPARE(fehler.isEmpty(), gespeichert);
-    QCOMPARE(dateiBytes(pfad), gespeichert ? QByteArray(inhalt).replace("500", "900") : inhalt);
+    QCOMPARE(dateiBytes(dir.pfad), gespeichert ? QByteArray(inhalt).replace("500", "900") : inhalt);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{kDatei});
 }
 
 void TestIniDatei::saveRemovesOnlyItsOwnLeftoverFiles()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const Testdatei dir;
+    QVERIFY(dir.schreibe("[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     const QDir ordner(dir.path());
-    QVERIFY(schreibeBytes(ordner.filePath(kDatei), "[Platz1]\r\nName=Anna\r\nScore=500\r\n"));
     const QStringList eigene = {u"Highscore.ini.neu.AbC123"_qs, u"Highscore.ini.neu.zzzzzz"_qs};
     const QStringList fremde = {u"Highscore.ini.neu.AbC12"_qs, u"Highscore.ini.neu.AbC1234"_qs,
                                 u"Highscore.ini.neu.AbC-12"_qs, u"Highscore.ini.backup"_qs, u"Liste.ini.neu.AbC123"_qs};
@@ -992,14 +955,14 @@ void TestIniDatei::saveRemovesOnlyItsOwnLeftoverFiles()
         QVERIFY(schreibeBytes(ordner.filePath(name), "halb geschrieben"));
     QVERIFY(ordner.mkdir(u"Highscore.ini.neu.Ordnr1"_qs));
 
-    IniDatei ini(ordner.filePath(kDatei));
+    IniDatei ini(dir.pfad);
     ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
     ini.save();
 
     QStringList bleibt = fremde + QStringList{kDatei, u"Highscore.ini.neu.Ordnr1"_qs};
     bleibt.sort();
     QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), bleibt);
-    QCOMPARE(dateiBytes(ordner.filePath(kDatei)), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
+    QCOMPARE(dateiBytes(dir.pfad), QByteArray("[Platz1]\r\nName=Anna\r\nScore=900\r\n"));
 }
 
 void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
@@ -1011,7 +974,7 @@ void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
 
     {
         IniDatei ini(u"./Highscore.ini"_qs);
-        QVERIFY(ini.fehlt());
+        QVERIFY(ini.missing());
         ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Anna"_qs);
         ini.save();
     }

@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KlangTest)
+QTEST_GUILESS_MAIN(KlangTest)
 #include "tst_klang.moc"

@@ -13,6 +13,14 @@ QRgb farbe(const QImage &bild, int x, int y)
     return bild.pixel(x, y) & 0xffffffu;
 }
 
+// An image of breite × hoehe in blue, a colour none of these drawings uses, so every pixel drawn shows.
+QImage blauesBild(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    return bild;
+}
+
 // The bounding rectangle of a sprite's pixels that are not black, placed at (x, y).
 QRect sichtbarBei(const QImage &sprite, int x, int y)
 {
@@ -49,8 +57,7 @@ class ZeichenflaecheTest : public QObject
 private slots:
     void aRectangleLeavesOutItsFarCornerAndFillsInsideThePen()
     {
-        QImage bild(20, 20, QImage::Format_RGB32);
-        bild.fill(Qt::blue);
+        QImage bild = blauesBild(20, 20);
         int meldungen = 0;
         Zeichenflaeche f(&bild, [&] { ++meldungen; });
         f.setPenColor(Qt::white);
@@ -69,8 +76,7 @@ private slots:
 
     void rectanglesAreClippedToTheImageAndEmptyOnesDrawNothing()
     {
-        QImage bild(10, 10, QImage::Format_RGB32);
-        bild.fill(Qt::blue);
+        QImage bild = blauesBild(10, 10);
         Zeichenflaeche f(&bild);
         f.setPenColor(Qt::black);
         f.setBrushColor(Qt::black);
@@ -85,8 +91,7 @@ private slots:
 
     void aSpriteCoversItsWholeRectangleAndIsClippedAtTheEdges()
     {
-        QImage bild(10, 10, QImage::Format_RGB32);
-        bild.fill(Qt::blue);
+        QImage bild = blauesBild(10, 10);
         QImage sprite(4, 4, QImage::Format_RGB32);
         sprite.fill(Qt::black);
         sprite.setPixel(3, 3, qRgb(255, 255, 255));
@@ -106,8 +111,7 @@ private slots:
 
     void textStandsInTheFontColourOnTheBrushColour()
     {
-        QImage bild(80, 30, QImage::Format_RGB32);
-        bild.fill(Qt::blue);
+        QImage bild = blauesBild(80, 30);
         Zeichenflaeche f(&bild);
         f.setBrushColor(Qt::black);
         f.setFontColor(Qt::white);
