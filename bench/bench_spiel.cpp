@@ -157,7 +157,8 @@ void PadPollIdle(benchmark::State &state)
     Spielpad pad;
     pad.deviceFolder = geraete.path();
     if (!pad.start() || pad.sdlStarted() != mitSdl) {
-        state.SkipWithError(mitSdl ? "SDL's controller support did not start" : "SDL started without a device");
+        state.SkipWithError(mitSdl ? "SDL's controller support did not start"
+                                   : "SDL started without a device");
         return;
     }
     pad.pollTimer.stop();

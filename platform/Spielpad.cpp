@@ -18,7 +18,7 @@
     F(GameControllerOpen) F(GameControllerClose) F(GameControllerGetJoystick) F(JoystickInstanceID)
 
 // SDL's functions, resolved in the library loaded at run time: linked at build time, the library and
-// the twenty it needs would sit in the memory of every game, also of the many without a controller.
+// the sixteen it brings in would sit in the memory of every game, also without a controller.
 struct Spielpad::Sdl
 {
 #define SDL_FELD(name) decltype(&SDL_##name) name = nullptr;

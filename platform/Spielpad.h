@@ -23,7 +23,7 @@ public:
     Spielpad(const Spielpad &) = delete;
     Spielpad &operator=(const Spielpad &) = delete;
 
-    // Starts watching for controllers; false, and harmless, when SDL is needed but cannot be loaded or started.
+    // Starts watching for controllers; false, and harmless, when SDL fails to load or start.
     bool start();
     // True while SDL's controller support runs (loaded and started).
     bool sdlStarted() const { return m_state == State::Running; }
