@@ -58,7 +58,10 @@ bool Spielpad::deviceReadable() const
     if (!ordner)
         return false;
     bool lesbar = false;
-    while (const dirent *eintrag = lesbar ? nullptr : ::readdir(ordner)) {
+    while (!lesbar) {
+        const dirent *eintrag = ::readdir(ordner);
+        if (!eintrag)
+            break;
         const std::string_view name(eintrag->d_name);
         lesbar = (name.starts_with("event") || name.starts_with("js"))
                  && ::faccessat(::dirfd(ordner), eintrag->d_name, R_OK, 0) == 0;

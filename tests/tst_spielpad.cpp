@@ -251,6 +251,7 @@ private slots:
             spieleMitTasten();
             ohnePad = u.logZeilen();
         }
+        QVERIFY(!ohnePad.isEmpty());
 
         Spielumgebung u;
         Spielpad &pad = u.programm.spielpad();
@@ -275,12 +276,14 @@ private slots:
     }
 
 private:
-    // A new game, one step left and a shot, by keyboard.
+    // A new game, one step left and a shot by keyboard, and two steps of the formation, which log.
     static void spieleMitTasten()
     {
         Form1->Start1Click();
         QVERIFY(Form1->Tastendruck(Qt::Key_Left));
         QVERIFY(Form1->Tastendruck(Qt::Key_Space));
+        Form1->Timer1Timer();
+        Form1->Timer1Timer();
     }
 
     static int knopfZu(QChar c)
