@@ -5,7 +5,8 @@
 //   formation step  Timer1Timer, a share of its 2000 ms interval;
 //   enemy fire      Timer3Timer at the highest rate, a share of its 1000 ms interval;
 //   high-score save RichtigSpeichern on a full table, against writing the same bytes with write();
-//   gamepad poll    Spielpad::poll with no controller attached, a share of its 500 ms interval.
+//   gamepad poll    Spielpad::poll with no controller attached, before and after SDL is loaded, a share
+//                   of its 500 ms interval.
 
 #include "Bildfeld.h"
 #include "Messprogramm.h"
@@ -130,12 +131,30 @@ void PlainWrite(benchmark::State &state)
     }
 }
 
-// What the gamepad costs while no controller is attached: SDL looks for one plugged in.
+// What the gamepad costs while no controller is attached. sdl:0, while no input device could be one:
+// a look through a folder like a desktop's /dev/input, 30 event nodes none of which the player may
+// read (dangling links here, as root may read every node). sdl:1, once one could: SDL looks for a
+// controller plugged in.
 void PadPollIdle(benchmark::State &state)
 {
+    const bool mitSdl = state.range(0) != 0;
+    QTemporaryDir geraete;
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray name = QFile::encodeName(geraete.filePath(QStringLiteral("event%1").arg(i)));
+        if (::symlink("nirgends", name.constData()) != 0) {
+            state.SkipWithError("no device folder");
+            return;
+        }
+    }
+    if (mitSdl) {
+        QFile lesbar(geraete.filePath(QStringLiteral("js0")));
+        lesbar.open(QIODevice::WriteOnly);
+    }
     Spielpad pad;
-    if (!pad.start()) {
-        state.SkipWithError("SDL's controller support did not start");
+    pad.deviceFolder = geraete.path();
+    if (!pad.start() || pad.sdlStarted() != mitSdl) {
+        state.SkipWithError(mitSdl ? "SDL's controller support did not start"
+                                   : "SDL started without a device");
         return;
     }
     pad.pollTimer.stop();
@@ -151,7 +170,7 @@ BENCHMARK(FormationStep);
 BENCHMARK(EnemyFire);
 BENCHMARK(HighscoreSave);
 BENCHMARK(PlainWrite)->ArgName("fsync")->Arg(0)->Arg(1);
-BENCHMARK(PadPollIdle);
+BENCHMARK(PadPollIdle)->ArgName("sdl")->Arg(0)->Arg(1);
 
 int main(int argc, char **argv)
 {

@@ -1,9 +1,30 @@
 #include "Spielpad.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStyleHints>
 
 #include <SDL.h>
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+// The SDL functions the pad calls.
+#define SDL_FUNKTIONEN(F)                                                                           \
+    F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(PollEvent) F(NumJoysticks) F(IsGameController)  \
+    F(GameControllerOpen) F(GameControllerClose) F(GameControllerGetJoystick) F(JoystickInstanceID)
+
+// SDL's functions, resolved in the library loaded at run time: linked at build time, the library and
+// the sixteen it brings in would sit in the memory of every game, also without a controller.
+struct Spielpad::Sdl
+{
+#define SDL_FELD(name) decltype(&SDL_##name) name = nullptr;
+    SDL_FUNKTIONEN(SDL_FELD)
+#undef SDL_FELD
+};
 
 Spielpad::Spielpad(QObject *parent)
     : QObject(parent)
@@ -14,34 +35,83 @@ Spielpad::Spielpad(QObject *parent)
 
 Spielpad::~Spielpad()
 {
-    if (!m_started)
+    if (m_state != State::Running)
         return;
     close();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    m_sdl->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Spielpad::start()
 {
-    if (m_started)
-        return true;
+    if (m_state == State::Idle) {
+        m_state = State::Watching;
+        pollTimer.start(IdlePollMs);
+        // A device there already starts SDL now, and SDL announces the controllers attached.
+        poll();
+    }
+    return m_state != State::Failed;
+}
+
+bool Spielpad::deviceReadable() const
+{
+    DIR *ordner = ::opendir(QFile::encodeName(deviceFolder).constData());
+    if (!ordner)
+        return false;
+    bool lesbar = false;
+    while (!lesbar) {
+        const dirent *eintrag = ::readdir(ordner);
+        if (!eintrag)
+            break;
+        const std::string_view name(eintrag->d_name);
+        lesbar = (name.starts_with("event") || name.starts_with("js"))
+                 && ::faccessat(::dirfd(ordner), eintrag->d_name, R_OK, 0) == 0;
+    }
+    ::closedir(ordner);
+    return lesbar;
+}
+
+void Spielpad::startSdl()
+{
+    m_state = State::Failed;
+    void *bibliothek = ::dlopen(sdlLibrary.constData(), RTLD_NOW | RTLD_LOCAL);
+    auto sdl = std::make_unique<Sdl>();
+    bool vollstaendig = bibliothek != nullptr;
+#define SDL_HOLE(name)                                                                              \
+    if (vollstaendig) {                                                                             \
+        sdl->name = reinterpret_cast<decltype(sdl->name)>(::dlsym(bibliothek, "SDL_" #name));       \
+        vollstaendig = sdl->name != nullptr;                                                        \
+    }
+    SDL_FUNKTIONEN(SDL_HOLE)
+#undef SDL_HOLE
+    if (!vollstaendig) {
+        if (bibliothek)
+            ::dlclose(bibliothek);
+        pollTimer.stop();
+        return;
+    }
+    // From here on the library stays loaded for good: SDL leaves thread-local data behind whose
+    // destructors live in its code.
     // The game's window and signals are Qt's: SDL must not catch SIGINT or SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Buttons by place, not by label: the fire button is the lower face button on every pad, also on
     // Nintendo-style pads, whose lower button reads "B".
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        return false;
-    m_started = true;
-    pollTimer.start(IdlePollMs);
-    // Controllers attached already are announced by the first poll.
-    poll();
-    return true;
+    sdl->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        pollTimer.stop();
+        return;
+    }
+    m_sdl = std::move(sdl);
+    m_state = State::Running;
 }
 
 void Spielpad::poll()
 {
+    if (m_state == State::Watching && deviceReadable())
+        startSdl();
+    if (m_state != State::Running)
+        return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (m_sdl->PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (!m_controller)
@@ -101,17 +171,17 @@ void Spielpad::repeat()
 
 void Spielpad::open(int deviceIndex)
 {
-    m_controller = SDL_GameControllerOpen(deviceIndex);
+    m_controller = m_sdl->GameControllerOpen(deviceIndex);
     if (!m_controller)
         return;
-    m_instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_controller));
+    m_instance = m_sdl->JoystickInstanceID(m_sdl->GameControllerGetJoystick(m_controller));
     pollTimer.setInterval(PlayingPollMs);
 }
 
 void Spielpad::openFirst()
 {
-    for (int i = 0; i < SDL_NumJoysticks() && !m_controller; ++i) {
-        if (SDL_IsGameController(i))
+    for (int i = 0; i < m_sdl->NumJoysticks() && !m_controller; ++i) {
+        if (m_sdl->IsGameController(i))
             open(i);
     }
 }
@@ -119,7 +189,7 @@ void Spielpad::openFirst()
 void Spielpad::close()
 {
     if (m_controller)
-        SDL_GameControllerClose(m_controller);
+        m_sdl->GameControllerClose(m_controller);
     m_controller = nullptr;
     m_instance = -1;
     m_dpadLeft = m_dpadRight = false;

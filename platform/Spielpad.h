@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QTimer>
+
+#include <memory>
 
 struct _SDL_GameController;
 
 // A game controller as a second keyboard. The first controller attached plays: the D-pad or the left
 // stick pushed past half way press Qt::Key_Left and Qt::Key_Right, which repeat while held like a held
 // key; the south face button and the right shoulder press Qt::Key_Space. Controllers may come and go
-// at any time. Without SDL's controller support, or without a controller, nothing is pressed.
+// at any time. SDL's library is loaded only once an input device that could be a controller is
+// readable; without one, without SDL, or without a controller, nothing is pressed.
 class Spielpad : public QObject
 {
     Q_OBJECT
@@ -18,15 +23,22 @@ public:
     Spielpad(const Spielpad &) = delete;
     Spielpad &operator=(const Spielpad &) = delete;
 
-    // Opens SDL's controller support and starts polling; false, and harmless, when SDL cannot.
+    // Starts watching for controllers; false, and harmless, when SDL fails to load or start.
     bool start();
+    // True while SDL's controller support runs (loaded and started).
+    bool sdlStarted() const { return m_state == State::Running; }
     // True while a controller plays.
     bool connected() const { return m_controller != nullptr; }
 
-    // Handles what SDL has queued: controllers coming and going, buttons and the stick.
+    // Before SDL runs: loads and starts it once a device is readable. Then handles what SDL has
+    // queued: controllers coming and going, buttons and the stick.
     void poll();
     // One repeat of the held direction.
     void repeat();
+
+    // SDL's library, loaded at run time, and the folder whose event* and js* nodes may be controllers.
+    QByteArray sdlLibrary = QByteArrayLiteral("libSDL2-2.0.so.0");
+    QString deviceFolder = QStringLiteral("/dev/input");
 
     // Calls poll: often while a controller plays, rarely (to notice one plugged in) while none does.
     QTimer pollTimer;
@@ -43,15 +55,23 @@ signals:
     void keyPressed(int key);
 
 private:
+    struct Sdl;
+    enum class State { Idle, Watching, Running, Failed };
+
+    // True when deviceFolder holds a readable event* or js* node.
+    bool deviceReadable() const;
+    // Loads SDL and starts its controller support; on failure the pad stops watching for good.
+    void startSdl();
     void open(int deviceIndex);
     void openFirst();
     void close();
     // Presses the direction the D-pad and the stick now show, when it changed.
     void updateDirection();
 
+    std::unique_ptr<const Sdl> m_sdl;
     _SDL_GameController *m_controller = nullptr;
     int m_instance = -1;
-    bool m_started = false;
+    State m_state = State::Idle;
     bool m_dpadLeft = false;
     bool m_dpadRight = false;
     int m_stickX = 0;

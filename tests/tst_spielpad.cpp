@@ -1,11 +1,15 @@
 #include "Spielumgebung.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <SDL.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // Buttons and axes of SDL's virtual controller, as its built-in mapping names them.
 enum : int {
@@ -49,6 +53,27 @@ public:
 private:
     int m_index = -1;
     SDL_Joystick *m_joystick = nullptr;
+};
+
+// A private folder of input devices, as the pad looks for them in /dev/input.
+class Geraeteordner
+{
+public:
+    QString pfad() const { return m_ordner.path(); }
+
+    // An input device node (evdev's major number 13); where the test may not make device nodes, a
+    // readable file of the same name, which is all the pad looks at.
+    bool anlegen(const QString &name)
+    {
+        const QByteArray knoten = QFile::encodeName(m_ordner.filePath(name));
+        if (::mknod(knoten.constData(), S_IFCHR | 0644, makedev(13, 64)) == 0)
+            return true;
+        QFile datei(QString::fromLocal8Bit(knoten));
+        return errno == EPERM && datei.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QTemporaryDir m_ordner;
 };
 
 // The gamepad drives the cannon through the main window's keys, with the game's rules unchanged.
@@ -106,7 +131,11 @@ private slots:
 
         Spielumgebung u;
         Spielpad &pad = u.programm.spielpad();
+        Geraeteordner geraete;
+        QVERIFY(geraete.anlegen(QStringLiteral("event0")));
+        pad.deviceFolder = geraete.pfad();
         QVERIFY(pad.start());
+        QVERIFY(pad.sdlStarted());
         QVERIFY(!pad.connected());
         VirtuellesPad erstes;
         QVERIFY(erstes.bereit());
@@ -156,7 +185,107 @@ private slots:
         QCOMPARE(pad.repeatTimer.isActive(), wiederholt);
     }
 
+    // SDL is loaded and started only once a device that could be a controller is readable; then a
+    // controller plugged in plays.
+    void sdlStartsOnceADeviceIsReadable_data()
+    {
+        QTest::addColumn<QString>("knoten");
+        QTest::addColumn<bool>("startet");
+
+        QTest::newRow("no device") << QString() << false;
+        QTest::newRow("a mouse") << "mouse0" << false;
+        QTest::newRow("an event device") << "event7" << true;
+        QTest::newRow("a joystick device") << "js0" << true;
+    }
+
+    void sdlStartsOnceADeviceIsReadable()
+    {
+        QFETCH(QString, knoten);
+        QFETCH(bool, startet);
+
+        Spielumgebung u;
+        Spielpad &pad = u.programm.spielpad();
+        Geraeteordner geraete;
+        pad.deviceFolder = geraete.pfad();
+        QVERIFY(pad.start());
+        QVERIFY(!pad.sdlStarted());
+        QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+        QCOMPARE(pad.pollTimer.interval(), Spielpad::IdlePollMs);
+        QVERIFY(pad.pollTimer.isActive());
+
+        if (!knoten.isEmpty())
+            QVERIFY(geraete.anlegen(knoten));
+        pad.poll();
+        QCOMPARE(pad.sdlStarted(), startet);
+        QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0, startet);
+        QVERIFY(pad.pollTimer.isActive());
+        if (!startet)
+            return;
+        VirtuellesPad erstes;
+        QVERIFY(erstes.bereit());
+        pad.poll();
+        QVERIFY(pad.connected());
+        Form1->Start1Click();
+        erstes.knopf(KnopfRechts, true);
+        pad.poll();
+        QCOMPARE(u.spiel().SpielerX, 210);
+    }
+
+    // SDL that cannot be loaded leaves the game as it is without a pad: the keyboard plays, the pad
+    // stops watching and presses nothing, and the log reads as without a pad.
+    void withoutSdlTheKeyboardPlaysAsBefore_data()
+    {
+        QTest::addColumn<QByteArray>("bibliothek");
+
+        QTest::newRow("SDL's library missing") << QByteArray("libSDL2-2.0.so.999");
+        QTest::newRow("a library without SDL's functions") << QByteArray("libc.so.6");
+    }
+
+    void withoutSdlTheKeyboardPlaysAsBefore()
+    {
+        QFETCH(QByteArray, bibliothek);
+
+        QStringList ohnePad;
+        {
+            Spielumgebung u;
+            spieleMitTasten();
+            ohnePad = u.logZeilen();
+        }
+        QVERIFY(!ohnePad.isEmpty());
+
+        Spielumgebung u;
+        Spielpad &pad = u.programm.spielpad();
+        QSignalSpy tasten(&pad, &Spielpad::keyPressed);
+        Geraeteordner geraete;
+        QVERIFY(geraete.anlegen(QStringLiteral("event0")));
+        pad.deviceFolder = geraete.pfad();
+        pad.sdlLibrary = bibliothek;
+        QVERIFY(!pad.start());
+        QVERIFY(!pad.start());
+        QVERIFY(!pad.pollTimer.isActive());
+        pad.poll();
+        QVERIFY(!pad.sdlStarted());
+        QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+
+        spieleMitTasten();
+        QCOMPARE(u.spiel().SpielerX, 150);
+        QCOMPARE(u.klang.cues.count(1), 1);
+        QCOMPARE(u.logZeilen(), ohnePad);
+        QCOMPARE(tasten.count(), 0);
+        QVERIFY(!pad.connected());
+    }
+
 private:
+    // A new game, one step left and a shot by keyboard, and two steps of the formation, which log.
+    static void spieleMitTasten()
+    {
+        Form1->Start1Click();
+        QVERIFY(Form1->Tastendruck(Qt::Key_Left));
+        QVERIFY(Form1->Tastendruck(Qt::Key_Space));
+        Form1->Timer1Timer();
+        Form1->Timer1Timer();
+    }
+
     static int knopfZu(QChar c)
     {
         switch (c.unicode()) {
