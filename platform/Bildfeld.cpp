@@ -69,8 +69,9 @@ Bildfeld::Batch::~Batch()
 bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
 {
     // A repaint through the widget tree costs more than the copy itself: the few changed rectangles
-    // go straight into the window's backing store and from there to the screen. Anything unusual
-    // (hidden, covered, another pixel format or scale) takes the ordinary repaint.
+    // go straight into the window's backing store and from there to the screen; what another widget
+    // covers is left out. Anything unusual (hidden, another pixel format or scale) takes the ordinary
+    // repaint.
     QWidget *fenster = window();
     QWindow *ausgabe = fenster->windowHandle();
     QBackingStore *speicher = fenster->backingStore();
