@@ -9,9 +9,12 @@
 #include "Unit5.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,9 +54,41 @@ T *merke(T *formular)
     erzeugt.append(formular);
     return formular;
 }
+
+// The player's own settings file in the XDG config folder; the mute switch is all it holds.
+QSettings spielerEinstellungen()
+{
+    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zyrabon"), QStringLiteral("zyrabon")};
+}
+const QString StummSchluessel = QStringLiteral("stumm");
+
+// Passes the cues on to a sound that the program's caller keeps.
+class Weitergabe : public Klang
+{
+public:
+    explicit Weitergabe(Klang &ziel)
+        : m_ziel(ziel)
+    {
+    }
+    void play(int cue) override { m_ziel.play(cue); }
+
+private:
+    Klang &m_ziel;
+};
 } // namespace
 
-void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
+QString Highscorepfad(bool ausDemMenue)
+{
+    if (!ausDemMenue)
+        return TForm3::StandardPfad;
+    // A relative XDG_DATA_HOME is to be ignored: it would name a folder below wherever the game was started.
+    QString daten = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(daten))
+        daten = QDir::homePath() + QStringLiteral("/.local/share");
+    return daten + QStringLiteral("/zyrabon/Highscore.ini");
+}
+
+void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabelle)
 {
     // Form1 loads the sprites; Form4 sets the game settings before any game can start.
     Form1 = merke(new TForm1(klang, zufall));
@@ -67,8 +102,9 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
     Form1->setEinstellungen(&Form4->Einstellungen);
     QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::show(Form4); });
     QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::show(Form3); });
-    QObject::connect(Form1, &TForm1::spielVorbei, Form5, [] { Fenster::show(Form5); });
-    QObject::connect(Form5, &TForm5::eintragenGewaehlt, Form3, [] { Fenster::show(Form3); });
+    QObject::connect(Form1, &TForm1::spielVorbei, Form5, &TForm5::holeNachVorn);
+    // The table comes forward even when it is open behind other windows: its activation records the score.
+    QObject::connect(Form5, &TForm5::eintragenGewaehlt, Form3, [] { Fenster::bringToFront(Form3); });
     // The table's window takes the dialog's place.
     QObject::connect(Form3, &TForm3::aktiviert, Form5, &QWidget::hide);
     MeldeSpeicherfehler([](const QString &meldung) {
@@ -78,7 +114,7 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall)
     Form3->verbinde({[] { return Form5->NameEdit->text(); },
                      [] { return Form1->kern().Spiel.Punkte; },
                      [] { Form1->kern().Spiel.Punkte = 0; }},
-                    TForm3::StandardPfad);
+                    tabelle.isEmpty() ? TForm3::StandardPfad : tabelle);
     Form1->show();
 }
 
@@ -104,18 +140,30 @@ void FreigebenFormulare()
     Form1 = nullptr;
 }
 
-Programm::Programm(Klang *klang, Spaltenzufall *zufall)
+Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
+    : m_klang(
+        [klang]() -> std::unique_ptr<Klang> {
+            if (klang)
+                return std::make_unique<Weitergabe>(*klang);
+            return std::make_unique<PulseKlang>();
+        },
+        spielerEinstellungen().value(StummSchluessel, false).toBool())
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!klang) {
-        m_ausgabe = std::make_unique<PulseKlang>();
-        klang = m_ausgabe.get();
-    }
-    ErzeugeFormulare(*klang, zufall ? *zufall : m_zufall);
+    ErzeugeFormulare(m_klang, zufall ? *zufall : m_zufall, tabelle);
     QObject::connect(&m_pad, &Spielpad::keyPressed, Form1, &TForm1::Tastendruck);
+    QObject::connect(Form1, &TForm1::angehalten, &m_pad, &Spielpad::stopRepeat);
+    QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     new PadNachErstemBild(Form1->windowHandle(), m_pad);
+}
+
+void Programm::schalteStumm()
+{
+    m_klang.setMuted(!m_klang.muted());
+    QSettings einstellungen = spielerEinstellungen();
+    einstellungen.setValue(StummSchluessel, m_klang.muted());
 }
 
 Programm::~Programm()

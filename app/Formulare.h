@@ -14,8 +14,14 @@ class QWidget;
 
 // Makes the five windows in their fixed order (Form1, Form3, Form4, Form2, Form5), binds each to its
 // instance name and wires them to each other and to the log; only Form1 is shown. klang and zufall
-// must outlive the windows.
-void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall);
+// must outlive the windows. The high-score table is kept in the file tabelle, by default
+// Highscore.ini in the working folder.
+void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabelle = {});
+
+// Where the high-score table is kept: Highscore.ini in the working folder, or, for a game started
+// through its desktop menu entry, in the player's data folder ($XDG_DATA_HOME/zyrabon), which is
+// made when the table is first saved.
+QString Highscorepfad(bool ausDemMenue);
 
 // Where the high-score window's refused saves are told from now on; a message box at first.
 void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde);
@@ -30,20 +36,25 @@ void FreigebenFormulare();
 // the main window as the one that ends it, the sound, the column draw and the five windows, freed
 // again at the end. Without a klang the cues play on the sound output; without a zufall the columns
 // are drawn as in every run. A klang or zufall given must outlive the program. The gamepad presses the
-// main window's keys; it starts once the main window is first on screen.
+// main window's keys; it starts once the main window is first on screen. M mutes the cues and turns
+// them on again; the choice is kept in the player's settings file for the next run.
 class Programm
 {
 public:
-    explicit Programm(Klang *klang = nullptr, Spaltenzufall *zufall = nullptr);
+    explicit Programm(Klang *klang = nullptr, Spaltenzufall *zufall = nullptr, const QString &tabelle = {});
     ~Programm();
     Programm(const Programm &) = delete;
     Programm &operator=(const Programm &) = delete;
 
     // The gamepad that presses the main window's keys.
     Spielpad &spielpad() { return m_pad; }
+    // The cues as the game plays them, muted or not.
+    Klangschalter &klang() { return m_klang; }
 
 private:
-    std::unique_ptr<PulseKlang> m_ausgabe;
+    void schalteStumm();
+
+    Klangschalter m_klang;
     LcgSpaltenzufall m_zufall;
     Spielpad m_pad;
 };

@@ -3,13 +3,13 @@
 #include "Bildfeld.h"
 #include "Fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
+#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 
@@ -30,19 +30,6 @@ protected:
         p.drawRect(rahmen.adjusted(0, 0, -1, -1));
     }
 };
-
-namespace {
-
-QTimer *spielTimer(QObject *eltern, int intervall)
-{
-    auto *timer = new QTimer(eltern);
-    // The animation tick runs every 12 to 24 ms; a coarse timer would let it drift by several percent.
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(intervall);
-    return timer;
-}
-
-} // namespace
 
 TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     : Formular<QMainWindow>(eltern)
@@ -82,9 +69,9 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(Menu2, &QAction::triggered, this, &TForm1::Menu2Click);
     connect(Spielbeenden1, &QAction::triggered, this, &TForm1::Spielbeenden1Click);
 
-    Timer1 = spielTimer(this, 2000);
-    Timer2 = spielTimer(this, 12);
-    Timer3 = spielTimer(this, 1000);
+    Timer1 = new Spieltakt(2000, this);
+    Timer2 = new Spieltakt(12, this);
+    Timer3 = new Spieltakt(1000, this);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
@@ -92,6 +79,17 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(m_kern, &Spielkern::gestartet, this, &TForm1::starteTimer);
     connect(m_kern, &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
     connect(m_kern, &Spielkern::vorbei, this, &TForm1::beendeSpiel);
+
+    // A player who turns to another program comes back to the game where it was.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
+        if (zustand != Qt::ApplicationActive)
+            pausiere();
+    });
+    // A click on the held playfield lets the game run on.
+    Image1->installEventFilter(this);
+    // Before every widget: a tap of Alt during a game must not hand the next arrow keys and Space to
+    // the menu bar, where they would choose "Spiel beenden".
+    qApp->installEventFilter(this);
 
     Fenster::place(this, 180, 116, 435, 550);
 }
@@ -109,18 +107,49 @@ void TForm1::zeigePunkte(int punkte)
 
 void TForm1::starteTimer(int bewegungMs, int tickMs)
 {
-    Timer1->setInterval(bewegungMs);
-    Timer2->setInterval(tickMs);
-    Timer1->start();
-    Timer2->start();
-    Timer3->start();
+    beendePause();
+    Timer1->starte(bewegungMs);
+    Timer2->starte(tickMs);
+    Timer3->starte(Timer3->takt());
 }
 
 void TForm1::stoppeTimer()
 {
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    beendePause();
+    for (Spieltakt *t : {Timer1, Timer2, Timer3})
+        t->stoppe();
+}
+
+bool TForm1::spielLaeuft() const
+{
+    return m_pausiert || Timer1->isActive() || Timer2->isActive() || Timer3->isActive();
+}
+
+void TForm1::pausiere()
+{
+    if (m_pausiert || !spielLaeuft())
+        return;
+    for (Spieltakt *t : {Timer1, Timer2, Timer3})
+        t->halte();
+    m_pausiert = true;
+    m_wiederholungGesperrt = true;
+    Image1->setOverlay({tr("PAUSE"), tr("P: weiter")});
+    emit angehalten();
+}
+
+void TForm1::setzeFort()
+{
+    if (!m_pausiert)
+        return;
+    beendePause();
+    for (Spieltakt *t : {Timer1, Timer2, Timer3})
+        t->weiter();
+}
+
+void TForm1::beendePause()
+{
+    m_pausiert = false;
+    Image1->setOverlay({});
 }
 
 void TForm1::beendeSpiel()
@@ -192,6 +221,23 @@ void TForm1::Taste(int Key)
 bool TForm1::Tastendruck(int qtTaste)
 {
     switch (qtTaste) {
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+        if (m_pausiert)
+            setzeFort();
+        else
+            pausiere();
+        return true;
+    case Qt::Key_M:
+        emit stummschaltenGewaehlt();
+        return true;
+    default:
+        break;
+    }
+    // A held game takes no keys: it is to go on exactly as it would have without the pause.
+    if (m_pausiert)
+        return qtTaste == Qt::Key_Left || qtTaste == Qt::Key_Right || qtTaste == Qt::Key_Up || qtTaste == Qt::Key_Space;
+    switch (qtTaste) {
     case Qt::Key_Left:
         Taste(VK_LEFT);
         return true;
@@ -211,8 +257,56 @@ bool TForm1::Tastendruck(int qtTaste)
 
 void TForm1::keyPressEvent(QKeyEvent *e)
 {
-    if (Tastendruck(e->key()))
+    if (!e->isAutoRepeat())
+        m_wiederholungGesperrt = false;
+    if (e->isAutoRepeat() && m_wiederholungGesperrt)
+        e->accept();
+    else if (Tastendruck(e->key()))
         e->accept();
     else
         QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        pausiere();
+    Formular<QMainWindow>::changeEvent(e);
+}
+
+void TForm1::showEvent(QShowEvent *e)
+{
+    // The window's surface exists once it is shown: from then on it tells when it is no longer seen.
+    if (!m_fensterBeobachtet && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_fensterBeobachtet = true;
+    }
+    Formular<QMainWindow>::showEvent(e);
+}
+
+bool TForm1::eventFilter(QObject *objekt, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Expose:
+        // Covered on Wayland, on another workspace, unmapped: nothing of the game is seen any more.
+        if (objekt == windowHandle() && !windowHandle()->isExposed())
+            pausiere();
+        break;
+    case QEvent::MouseButtonPress:
+        if (objekt == Image1)
+            setzeFort();
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int taste = static_cast<QKeyEvent *>(e)->key();
+        if ((taste == Qt::Key_Alt || taste == Qt::Key_Meta) && spielLaeuft() && objekt->isWidgetType()
+            && static_cast<QWidget *>(objekt)->window() == this)
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return Formular<QMainWindow>::eventFilter(objekt, e);
 }

@@ -2,6 +2,7 @@
 
 #include "Formular.h"
 #include "Spielkern.h"
+#include "Spieltakt.h"
 
 #include <QMainWindow>
 
@@ -10,7 +11,6 @@ class Klang;
 class Protokoll;
 class QAction;
 class QLabel;
-class QTimer;
 class Spaltenzufall;
 
 // The main window: title banner, playfield, score and the menu; its timers and keys drive the game core.
@@ -39,9 +39,9 @@ public:
     QAction *Menu1;
     QAction *Menu2;
     QAction *Spielbeenden1;
-    QTimer *Timer1;        // formation step
-    QTimer *Timer2;        // animation tick
-    QTimer *Timer3;        // enemy fire
+    Spieltakt *Timer1;     // formation step
+    Spieltakt *Timer2;     // animation tick
+    Spieltakt *Timer3;     // enemy fire
 
 private:
     Spielkern *m_kern;
@@ -60,6 +60,15 @@ public:
     // A key pressed on the keyboard or the gamepad, as Qt names it; false when the game has no use for it.
     bool Tastendruck(int qtTaste);
 
+    // Holds a running game: the timers stand still, the game keys do nothing and "PAUSE" stands over
+    // the playfield. Anything else is left alone.
+    void pausiere();
+    // Lets a held game run on exactly where it stood.
+    void setzeFort();
+    bool pausiert() const { return m_pausiert; }
+    // True from "Start" until the game ends or is broken off, also while it is held.
+    bool spielLaeuft() const;
+
     void Fire() { m_kern->Fire(); }
     void Respring() { m_kern->Respring(); }
     void GameOver() { m_kern->GameOver(); }
@@ -76,18 +85,30 @@ signals:
     void highscoreGewaehlt();
     // The game has ended: the game-over dialog is to be shown.
     void spielVorbei();
+    // The game is held: whatever repeats a held key has to stop.
+    void angehalten();
+    // M was pressed: the sound is to be muted, or turned on again.
+    void stummschaltenGewaehlt();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *objekt, QEvent *e) override;
 
 private:
     void starteTimer(int bewegungMs, int tickMs);
     void zeigePunkte(int punkte);
     void beendeSpiel();
     void stoppeTimer();
+    void beendePause();
 
     const Spieleinstellungen *m_einstellungen = nullptr;
+    bool m_pausiert = false;
+    // Set by a pause: a key still held from before repeats no more until it is pressed anew.
+    bool m_wiederholungGesperrt = false;
+    bool m_fensterBeobachtet = false;
 };
 
 extern TForm1 *Form1;

@@ -4,6 +4,8 @@
 #include "Fenster.h"
 #include "IniDatei.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScopedValueRollback>
 
@@ -48,6 +50,8 @@ void TForm3::OnActivate()
 {
     emit aktiviert();
     QString fehler;
+    // A table in the player's data folder: the folder is made when the table is first needed.
+    QDir().mkpath(QFileInfo(m_pfad).path());
     try {
         // Another game recording at the same moment waits until this one has saved, and reads its result.
         IniDatei ini(m_pfad);

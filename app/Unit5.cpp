@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QKeyEvent>
 
 TForm5 *Form5 = nullptr;
 
@@ -46,15 +46,21 @@ void TForm5::OnActivate()
     Label3->adjustSize();
 }
 
-void TForm5::showEvent(QShowEvent *e)
+void TForm5::holeNachVorn()
 {
-    // Each time the dialog comes up it starts in the name field with the old name selected: a
-    // player still firing as the game ends types a blank there instead of pressing "Highscore".
-    if (!e->spontaneous()) {
-        NameEdit->setFocus();
-        NameEdit->selectAll();
-    }
-    Formular<QWidget>::showEvent(e);
+    Fenster::bringToFront(this);
+    // A player still firing as the game ends types a blank into the name instead of pressing "Highscore".
+    NameEdit->setFocus();
+    NameEdit->selectAll();
+}
+
+void TForm5::keyPressEvent(QKeyEvent *e)
+{
+    // Escape puts the dialog away as its title bar's close button does; the score stays to be recorded.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+        close();
+    else
+        Formular<QWidget>::keyPressEvent(e);
 }
 
 void TForm5::Button1Click()

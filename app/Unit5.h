@@ -32,12 +32,16 @@ public:
     void OnActivate() override;
     void Button1Click();
 
+    // At the end of a game: the dialog comes up in front of the other windows, active, in the name
+    // field with the name there selected, also when it was still open from an earlier game.
+    void holeNachVorn();
+
 signals:
     // The player asked for the name to be recorded.
     void eintragenGewaehlt();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     std::function<int()> m_punkte;

@@ -29,6 +29,36 @@ void Bildfeld::setPicture(const QImage &picture)
     neuesBild();
 }
 
+void Bildfeld::setOverlay(const QStringList &lines)
+{
+    if (lines == m_ueberlagerung)
+        return;
+    m_ueberlagerung = lines;
+    update();
+}
+
+void Bildfeld::zeichneUeberlagerung(QPainter &p) const
+{
+    // Dimmed, so the frozen scene stays readable behind the words.
+    p.fillRect(rect(), QColor(0, 0, 0, 150));
+    QFont gross = Zeichenflaeche::defaultFont();
+    gross.setPointSizeF(gross.pointSizeF() * 3);
+    gross.setBold(true);
+    QFont klein = Zeichenflaeche::defaultFont();
+    klein.setPointSizeF(klein.pointSizeF() * 1.5);
+    const QFontMetrics grossMass(gross);
+    const QFontMetrics kleinMass(klein);
+    const int hoehe = grossMass.height() + int(m_ueberlagerung.size() - 1) * kleinMass.height();
+    int y = (height() - hoehe) / 2;
+    p.setPen(Qt::white);
+    for (qsizetype i = 0; i < m_ueberlagerung.size(); ++i) {
+        p.setFont(i == 0 ? gross : klein);
+        const int zeilenhoehe = i == 0 ? grossMass.height() : kleinMass.height();
+        p.drawText(QRect(0, y, width(), zeilenhoehe), Qt::AlignCenter, m_ueberlagerung[i]);
+        y += zeilenhoehe;
+    }
+}
+
 Zeichenflaeche &Bildfeld::canvas()
 {
     if (m_aufloesung == Resolution::WindowPixels)
@@ -70,12 +100,12 @@ bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
 {
     // A repaint through the widget tree costs more than the copy itself: the few changed rectangles
     // go straight into the window's backing store and from there to the screen; what another widget
-    // covers is left out. Anything unusual (hidden, another pixel format or scale) takes the ordinary
-    // repaint.
+    // covers is left out. Anything unusual (hidden, another pixel format or scale, text laid over the
+    // picture) takes the ordinary repaint.
     QWidget *fenster = window();
     QWindow *ausgabe = fenster->windowHandle();
     QBackingStore *speicher = fenster->backingStore();
-    if (!isVisible() || !updatesEnabled() || !ausgabe || !ausgabe->isExposed() || !speicher)
+    if (!m_ueberlagerung.isEmpty() || !isVisible() || !updatesEnabled() || !ausgabe || !ausgabe->isExposed() || !speicher)
         return false;
     const QPoint versatz = mapTo(fenster, QPoint(0, 0));
     const QRegion imFenster = (geaendert & visibleRegion()).translated(versatz);
@@ -145,5 +175,9 @@ void Bildfeld::paintEvent(QPaintEvent *e)
     for (const QRect &r : e->region()) {
         p.setClipRect(r);
         p.drawImage(QPoint(0, 0), m_bild);
+    }
+    if (!m_ueberlagerung.isEmpty()) {
+        p.setClipRegion(e->region());
+        zeichneUeberlagerung(p);
     }
 }

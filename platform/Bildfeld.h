@@ -3,7 +3,10 @@
 #include "Zeichenflaeche.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
+
+class QPainter;
 
 // A picture box with a retained canvas: shows its image unscaled at the top-left corner; on a
 // high-density screen every image pixel becomes a solid block, never smoothed. After drawing, only
@@ -41,6 +44,11 @@ public:
     // Replaces the canvas by a picture (which may be smaller than the box).
     void setPicture(const QImage &picture);
 
+    // Text shown over the picture, centred, without touching the canvas: the first line large, the
+    // others below it. An empty list takes it away, and the picture is exactly as before.
+    void setOverlay(const QStringList &lines);
+    const QStringList &overlay() const { return m_ueberlagerung; }
+
     // The canvas as kept; a canvas in device pixels holds devicePixelRatio() pixels per window pixel.
     QImage &image() { return m_bild; }
     // Draws in window pixels; a canvas in device pixels first takes on the screen's current ratio.
@@ -50,12 +58,14 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void zeichneUeberlagerung(QPainter &p) const;
     void neuesBild();
     void geaendert();
     void zeigeAenderungen();
     bool zeigeDirekt(const QRegion &geaendert);
 
     QImage m_bild;
+    QStringList m_ueberlagerung;
     Resolution m_aufloesung;
     bool m_zeigenGeplant = false;
     int m_offeneStapel = 0;

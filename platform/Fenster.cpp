@@ -10,8 +10,14 @@ namespace Fenster {
 
 void show(QWidget *window)
 {
-    if (window->isVisible())
-        return;
+    if (!window->isVisible())
+        bringToFront(window);
+}
+
+void bringToFront(QWidget *window)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

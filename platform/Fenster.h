@@ -9,6 +9,8 @@ namespace Fenster {
 
 // Shows a hidden window and makes it the active one; a window already on screen is left exactly as it is.
 void show(QWidget *window);
+// Shows the window, restored if it was minimised, in front of the others and active, wherever it was.
+void bringToFront(QWidget *window);
 
 // Places a top-level window with its frame at (left, top) and gives it a fixed client area of width × height.
 void place(QWidget *window, int left, int top, int width, int height);

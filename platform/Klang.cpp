@@ -321,3 +321,23 @@ bool PulseKlang::hasOutput() const
 {
     return d->bereit;
 }
+
+Klangschalter::Klangschalter(Output makeOutput, bool muted)
+    : m_machen(std::move(makeOutput))
+{
+    setMuted(muted);
+}
+
+void Klangschalter::play(int cue)
+{
+    if (m_ausgabe)
+        m_ausgabe->play(cue);
+}
+
+void Klangschalter::setMuted(bool muted)
+{
+    if (muted)
+        m_ausgabe.reset();
+    else if (!m_ausgabe)
+        m_ausgabe = m_machen();
+}

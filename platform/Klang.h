@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,4 +43,24 @@ public:
 private:
     struct Zustand;
     std::unique_ptr<Zustand> d;
+};
+
+// Plays the cues through an output it makes while the sound is on. Muted, it plays nothing and holds
+// no output at all, so no connection or stream to a sound server is open.
+class Klangschalter : public Klang
+{
+public:
+    using Output = std::function<std::unique_ptr<Klang>()>;
+
+    // makeOutput is called whenever the sound is turned on, and at once unless muted.
+    Klangschalter(Output makeOutput, bool muted);
+
+    void play(int cue) override;
+    // Muting closes the output; turning the sound on again makes a new one.
+    void setMuted(bool muted);
+    bool muted() const { return !m_ausgabe; }
+
+private:
+    Output m_machen;
+    std::unique_ptr<Klang> m_ausgabe;
 };

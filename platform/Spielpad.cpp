@@ -141,6 +141,10 @@ void Spielpad::poll()
                     if (down)
                         emit keyPressed(Qt::Key_Space);
                     break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    if (down)
+                        emit keyPressed(Qt::Key_Pause);
+                    break;
                 default:
                     break;
                 }

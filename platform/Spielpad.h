@@ -11,9 +11,10 @@ struct _SDL_GameController;
 
 // A game controller as a second keyboard. The first controller attached plays: the D-pad or the left
 // stick pushed past half way press Qt::Key_Left and Qt::Key_Right, which repeat while held like a held
-// key; the south face button and the right shoulder press Qt::Key_Space. Controllers may come and go
-// at any time. SDL's library is loaded only once an input device that could be a controller is
-// readable; without one, without SDL, or without a controller, nothing is pressed.
+// key; the south face button and the right shoulder press Qt::Key_Space, Start presses Qt::Key_Pause.
+// Controllers may come and go at any time. SDL's library is loaded only once an input device that
+// could be a controller is readable; without one, without SDL, or without a controller, nothing is
+// pressed.
 class Spielpad : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     void poll();
     // One repeat of the held direction.
     void repeat();
+    // The held direction repeats no more; it presses again once it is let go and pushed anew.
+    void stopRepeat() { repeatTimer.stop(); }
 
     // SDL's library, loaded at run time, and the folder whose event* and js* nodes may be controllers.
     QByteArray sdlLibrary = QByteArrayLiteral("libSDL2-2.0.so.0");

@@ -22,7 +22,7 @@ sichere_pakete() {
 }
 
 # What it takes to build the game and run it on a desktop.
-BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev libpulse-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
+BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libpulse-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
 
 # A sound server without a sound card, and its command-line clients, for the tests that listen.
 TON_PAKETE=(pulseaudio pulseaudio-utils)

@@ -19,9 +19,15 @@
 
 struct Spielumgebung
 {
+    // The high-score table in tabelle; by default Highscore.ini in the working folder.
+    explicit Spielumgebung(const QString &tabelle = {})
+        : programm(&klang, &zufall, tabelle)
+    {
+    }
+
     KlangProtokoll klang;
     VorgegebeneSpalten zufall;
-    Programm programm{&klang, &zufall};
+    Programm programm;
 
     Spielstand &spiel() { return Form1->kern().Spiel; }
     Spielkern &kern() { return Form1->kern(); }

@@ -1,5 +1,5 @@
 // One game recording its score through the high-score window: eintragen NAME PUNKTE in the folder of
-// the file. Prints "bereit" once its windows stand and then waits for a line on standard input, so
+// the file, or eintragen NAME PUNKTE --from-menu for the table in the player's data folder. Prints "bereit" once its windows stand and then waits for a line on standard input, so
 // that a test can let several games record at the same moment. Prints what the window would show
 // and exits with 1 if it showed an error.
 
@@ -10,13 +10,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && !(argc == 4 && std::strcmp(argv[3], "--from-menu") == 0))
         return 2;
-    Spielumgebung umgebung;
+    Spielumgebung umgebung(Highscorepfad(argc == 4));
     QStringList meldungen;
     MeldeSpeicherfehler([&meldungen](const QString &meldung) { meldungen.append(meldung); });
     Form5->NameEdit->setText(QString::fromLocal8Bit(argv[1]));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -228,20 +229,110 @@ private slots:
         QCOMPARE(u.spiel().Punkte, 400);
     }
 
-    void aDialogStillOpenKeepsItsFocus()
+    void aDialogStillOpenComesToTheFrontInTheNameFieldAtTheNextGameOver()
     {
         Spielumgebung u;
         Form1->Start1Click();
         Form1->GameOver();
         QVERIFY(QTest::qWaitForWindowActive(Form5));
-        QCOMPARE(QApplication::focusWidget(), Form5->NameEdit);
+        QTest::keyClicks(Form5->NameEdit, QStringLiteral("Ada"));
         QTest::keyClick(Form5->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form5->Button1);
 
+        // The player goes back to the main window and plays on; the dialog stays open behind it.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->Start1Click();
+        u.spiel().Punkte = 300;
         Form1->GameOver();
-        QCOMPARE(QApplication::focusWidget(), Form5->Button1);
-        QCOMPARE(Form5->focusWidget(), Form5->Button1);
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QCOMPARE(QApplication::focusWidget(), Form5->NameEdit);
+        QCOMPARE(Form5->NameEdit->selectedText(), QStringLiteral("Ada"));
+        QCOMPARE(Form5->Label3->text(), QStringLiteral("300"));
+    }
+
+    void theHighscoreButtonBringsAnOpenTableForwardAndRecordsAtOnce()
+    {
+        Spielumgebung u;
+        // The table is open from the menu, behind the main window.
+        Form1->Menu2Click();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(Form3->isVisible());
+
+        Form1->Start1Click();
+        u.spiel().Punkte = 700;
+        Form1->GameOver();
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QTest::keyClicks(Form5->NameEdit, QStringLiteral("Ada"));
+        QTest::mouseClick(Form5->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QCOMPARE(u.spiel().Punkte, 0);
+        QVERIFY(!Form5->isVisible());
+        QVERIFY(dateiBytes(QStringLiteral("Highscore.ini")).contains("Name=Ada\r\nScore=700\r\n"));
+    }
+
+    void theMenuDoesNotRaiseWindowsAlreadyOpen_data()
+    {
+        QTest::addColumn<bool>("optionen");
+        QTest::newRow("Optionen") << true;
+        QTest::newRow("Highscore") << false;
+    }
+
+    void theMenuDoesNotRaiseWindowsAlreadyOpen()
+    {
+        QFETCH(bool, optionen);
+        Spielumgebung u;
+        QWidget *fenster = optionen ? static_cast<QWidget *>(Form4) : static_cast<QWidget *>(Form3);
+        optionen ? Form1->Menu1Click() : Form1->Menu2Click();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        optionen ? Form1->Menu1Click() : Form1->Menu2Click();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), Form1);
+    }
+
+    void anAltTapLeavesTheKeysToARunningGame_data()
+    {
+        QTest::addColumn<bool>("spiel");
+        QTest::newRow("during a game") << true;
+        QTest::newRow("at the menu") << false;
+    }
+
+    void anAltTapLeavesTheKeysToARunningGame()
+    {
+        QFETCH(bool, spiel);
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        if (spiel)
+            Form1->Start1Click();
+        QSignalSpy beenden(Form1->Spielbeenden1, &QAction::triggered);
+        QWindow *fenster = Form1->windowHandle();
+        QTest::keyClick(fenster, Qt::Key_Alt, Qt::AltModifier);
+        // Held by the menu, these would walk to "Spiel beenden" and choose it.
+        QTest::keyClick(fenster, Qt::Key_Left);
+        QTest::keyClick(fenster, Qt::Key_Space);
+        QCOMPARE(beenden.count(), spiel ? 0 : 1);
+        if (!spiel)
+            return;
+        QCOMPARE(u.spiel().SpielerX, 150);
+        QCOMPARE(u.spiel().SchussAktiv, 1);
+        QVERIFY(Form1->menuBar()->activeAction() == nullptr);
+    }
+
+    void escapePutsTheDialogAwayAndTheScoreStaysToBeRecorded()
+    {
+        Spielumgebung u;
+        Form1->Start1Click();
+        u.spiel().Punkte = 450;
+        Form1->GameOver();
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QTest::keyClick(Form5->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!Form5->isVisible());
+        QVERIFY(!Form3->isVisible());
+        QCOMPARE(u.spiel().Punkte, 450);
     }
 
     void startAfterGameOverLeavesTheDialogOpen()

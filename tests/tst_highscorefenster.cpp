@@ -327,6 +327,57 @@ private slots:
         QVERIFY(!hatWeiss(tafel(), tafel().rect()));
     }
 
+    void startedFromTheMenuTheTableLivesInThePlayersDataFolder_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("no folder yet") << u"neu"_qs;
+        QTest::newRow("a FIFO in its place") << u"fifo"_qs;
+    }
+
+    void startedFromTheMenuTheTableLivesInThePlayersDataFolder()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir daten;
+        const QByteArray vorher = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
+        const QString pfad = Highscorepfad(true);
+        qputenv("XDG_DATA_HOME", vorher);
+        QCOMPARE(pfad, daten.path() + QStringLiteral("/zyrabon/Highscore.ini"));
+        QCOMPARE(Highscorepfad(false), QStringLiteral("./Highscore.ini"));
+        if (art == u"fifo") {
+            QVERIFY(QDir(daten.path()).mkdir(QStringLiteral("zyrabon")));
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        }
+
+        m_umgebung.reset();
+        m_umgebung = std::make_unique<Spielumgebung>(pfad);
+        MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
+        neuePunkte(QStringLiteral("Menue"), 800);
+        Form3->OnActivate();
+
+        // The working folder, the player's home when started from the menu, stays as it was.
+        QVERIFY(QDir(m_ordner->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        if (art == u"fifo") {
+            QCOMPARE(m_meldungen, QStringList{QStringLiteral("In %1 kann nicht geschrieben werden").arg(pfad)});
+            QCOMPARE(dateiArt(QFile::encodeName(pfad).constData()).left(2), QStringLiteral("10"));
+            QCOMPARE(Form1->kern().Spiel.Punkte, 800);
+            return;
+        }
+        QVERIFY(m_meldungen.isEmpty());
+        QCOMPARE(dateiBytes(pfad), tabelle({{QStringLiteral("Menue"), 800}}));
+        QCOMPARE(QDir(daten.filePath(QStringLiteral("zyrabon"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{kDatei});
+    }
+
+    void aRelativeDataFolderIsIgnored()
+    {
+        const QByteArray vorher = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "daten");
+        const QString pfad = Highscorepfad(true);
+        qputenv("XDG_DATA_HOME", vorher);
+        QCOMPARE(pfad, QDir::homePath() + QStringLiteral("/.local/share/zyrabon/Highscore.ini"));
+    }
+
     void theTableIsWhiteTextOnBlackInItsRows()
     {
         QVERIFY(schreibeDatei(tabelle(kZehn)));

@@ -8,6 +8,10 @@
 #include "Spielstand.h"
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <thread>
@@ -33,6 +37,19 @@ public:
 void warte(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The lines pactl prints about what the test server has, e.g. "clients" or "sink-inputs", but for
+// pactl's own connection.
+QStringList aufDemServer(const QString &was)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), was});
+    if (!pactl.waitForFinished(10000))
+        return {QStringLiteral("pactl hangs")};
+    QStringList zeilen = QString::fromUtf8(pactl.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    zeilen.removeIf([](const QString &zeile) { return zeile.endsWith(QStringLiteral("\tpactl")); });
+    return zeilen;
 }
 
 } // namespace
@@ -78,6 +95,31 @@ private slots:
         QCOMPARE(klang.gespielt.back().cue, 3);
         const std::string fehler = pruefeAufnahme(klang.gespielt, mitschnitt, {decodeCue(1), decodeCue(2), decodeCue(3)});
         QVERIFY2(fehler.empty(), fehler.c_str());
+    }
+
+    void aMutedGameHoldsNoConnectionToTheServer()
+    {
+        QTemporaryDir einstellungen;
+        QVERIFY(einstellungen.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
+        QSettings(einstellungen.filePath(QStringLiteral("zyrabon/zyrabon.conf")), QSettings::NativeFormat)
+            .setValue(QStringLiteral("stumm"), true);
+        const QStringList vorher = aufDemServer(QStringLiteral("clients"));
+
+        Programm programm;
+        QVERIFY(programm.klang().muted());
+        Form1->Start1Click();
+        Form1->Taste(VK_SPACE);
+        warte(500);
+        QCOMPARE(aufDemServer(QStringLiteral("clients")), vorher);
+        QCOMPARE(aufDemServer(QStringLiteral("sink-inputs")), QStringList());
+
+        // M turns the sound on: the game connects and its stream comes up.
+        QTest::keyClick(Form1, Qt::Key_M);
+        QVERIFY(!programm.klang().muted());
+        QTRY_COMPARE_WITH_TIMEOUT(aufDemServer(QStringLiteral("sink-inputs")).size(), 1, 10000);
+        QTest::keyClick(Form1, Qt::Key_M);
+        QTRY_COMPARE_WITH_TIMEOUT(aufDemServer(QStringLiteral("clients")), vorher, 10000);
     }
 };
 

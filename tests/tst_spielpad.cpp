@@ -14,6 +14,7 @@
 // Buttons and axes of SDL's virtual controller, as its built-in mapping names them.
 enum : int {
     KnopfA = 0,
+    KnopfStart = 6,
     KnopfSchulterRechts = 10,
     KnopfLinks = 13,
     KnopfRechts = 14,
@@ -98,7 +99,7 @@ private slots:
 
         // Steps, separated by spaces: L/l and R/r press and release the D-pad's left and right,
         // S-20000 sets the left stick, A/a and B/b press and release the south button and the right
-        // shoulder, W is one repeat of the held direction, E lets the flying shot end, G ends the game,
+        // shoulder, P/p press and release Start, W is one repeat of the held direction, E lets the flying shot end, G ends the game,
         // 2 plugs in a second controller and Z presses its D-pad left, X unplugs the one playing.
         QTest::newRow("D-pad left moves one column") << "L l" << 150 << 0 << false;
         QTest::newRow("D-pad right moves one column") << "R r" << 210 << 0 << false;
@@ -120,6 +121,10 @@ private slots:
         QTest::newRow("unplugging mid-hold stops the repeat") << "L W X" << 120 << 0 << false;
         QTest::newRow("the first controller plays, not the second") << "2 Z" << 180 << 0 << false;
         QTest::newRow("the second plays once the first is unplugged") << "2 X Z" << 150 << 0 << true;
+        QTest::newRow("Start holds the game: the pad moves and fires no more") << "P p L l A a" << 180 << 0 << false;
+        QTest::newRow("Start again lets the game run on") << "P p P p L l A a" << 150 << 1 << false;
+        QTest::newRow("a held direction stops repeating at the pause") << "L W P" << 120 << 0 << false;
+        QTest::newRow("held through the pause, it waits to be pushed anew") << "L P p P p" << 150 << 0 << false;
     }
 
     void thePadPressesTheGamesKeys()
@@ -295,6 +300,8 @@ private:
             return KnopfRechts;
         case 'A':
             return KnopfA;
+        case 'P':
+            return KnopfStart;
         default:
             return KnopfSchulterRechts;
         }

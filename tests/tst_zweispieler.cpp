@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,12 +15,28 @@ class ZweiSpielerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void twoGamesRecordingAtOnceKeepBothScores_data()
+    {
+        QTest::addColumn<bool>("ausDemMenue");
+        QTest::addColumn<int>("runden");
+        QTest::newRow("started in the table's folder") << false << 100;
+        QTest::newRow("started from the menu, the table in the data folder") << true << 30;
+    }
+
     void twoGamesRecordingAtOnceKeepBothScores()
     {
+        QFETCH(bool, ausDemMenue);
+        QFETCH(int, runden);
         // In memory where there is a tmpfs: the saves' fsync would otherwise take most of the time.
-        QTemporaryDir ordner(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zweispieler-XXXXXX")
-                                                                      : QDir::tempPath() + QStringLiteral("/zweispieler-XXXXXX"));
-        QVERIFY(ordner.isValid());
+        const QString vorlage = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zweispieler-XXXXXX")
+                                                                         : QDir::tempPath() + QStringLiteral("/zweispieler-XXXXXX");
+        QTemporaryDir daten(vorlage);
+        QTemporaryDir zuhause(vorlage);
+        QVERIFY(daten.isValid() && zuhause.isValid());
+        const QDir ordner = ausDemMenue ? QDir(daten.filePath(QStringLiteral("zyrabon"))) : QDir(daten.path());
+        QVERIFY(ordner.mkpath(QStringLiteral(".")));
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten.path());
         // Four megabytes of another section make each game's read, sort and save last long enough
         // for the two to overlap without the lock.
         QByteArray anderes = "[Anderes]\r\n";
@@ -28,15 +45,19 @@ private slots:
         QVERIFY(schreibeDatei(anderes + tabelle(kZehn), ordner.filePath(kDatei)));
         const QString programm = QCoreApplication::applicationDirPath() + QStringLiteral("/eintragen");
 
-        for (int runde = 1; runde <= 100; ++runde) {
+        for (int runde = 1; runde <= runden; ++runde) {
             // Each round's two scores top every earlier one, so both belong on places 1 and 2.
             const std::array<Eintrag, 2> neu = {Eintrag{QStringLiteral("A%1").arg(runde), 10000 + 2 * runde},
                                                 Eintrag{QStringLiteral("B%1").arg(runde), 10001 + 2 * runde}};
             std::array<QProcess, 2> spiele;
             for (std::size_t i = 0; i < spiele.size(); ++i) {
-                spiele[i].setWorkingDirectory(ordner.path());
+                spiele[i].setWorkingDirectory(ausDemMenue ? zuhause.path() : ordner.path());
+                spiele[i].setProcessEnvironment(umgebung);
                 spiele[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                spiele[i].start(programm, {neu[i].name, QString::number(neu[i].score)});
+                QStringList argumente{neu[i].name, QString::number(neu[i].score)};
+                if (ausDemMenue)
+                    argumente.append(QStringLiteral("--from-menu"));
+                spiele[i].start(programm, argumente);
             }
             for (QProcess &spiel : spiele) {
                 while (!spiel.canReadLine())
@@ -62,8 +83,8 @@ private slots:
             QCOMPARE(platz(1), neu[1]);
             QCOMPARE(platz(2), neu[0]);
             QCOMPARE(platz(3).score, runde == 1 ? kZehn[0].score : 10001 + 2 * (runde - 1));
-            QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList{kDatei});
+            QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{kDatei});
+            QVERIFY(QDir(zuhause.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) || !ausDemMenue);
         }
     }
 };
