@@ -50,6 +50,12 @@ void Bildfeld::zeichneUeberlagerung(QPainter &p) const
     const QFontMetrics kleinMass(klein);
     const int hoehe = grossMass.height() + int(m_ueberlagerung.size() - 1) * kleinMass.height();
     int y = (height() - hoehe) / 2;
+    // The words stand on black of their own: a shot frozen behind them must not cut through a letter.
+    int breite = grossMass.horizontalAdvance(m_ueberlagerung.first());
+    for (qsizetype i = 1; i < m_ueberlagerung.size(); ++i)
+        breite = qMax(breite, kleinMass.horizontalAdvance(m_ueberlagerung[i]));
+    const int rand = kleinMass.height() / 2;
+    p.fillRect(QRect((width() - breite) / 2 - rand, y - rand, breite + 2 * rand, hoehe + 2 * rand), Qt::black);
     p.setPen(Qt::white);
     for (qsizetype i = 0; i < m_ueberlagerung.size(); ++i) {
         p.setFont(i == 0 ? gross : klein);

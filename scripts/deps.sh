@@ -22,10 +22,14 @@ sichere_pakete() {
 }
 
 # What it takes to build the game and run it on a desktop.
-BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libpulse-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
+BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland libpulse-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
 
 # A sound server without a sound card, and its command-line clients, for the tests that listen.
 TON_PAKETE=(pulseaudio pulseaudio-utils)
+
+# Window systems of their own for the tests that need a real one: an X server with a window manager
+# and the tools to look at and move its windows, and a Wayland compositor with Qt's Wayland platform.
+FENSTER_PAKETE=(xvfb openbox x11-utils xdotool weston qt6-wayland)
 
 # Configures and builds the tree in the given build folder; configuring each time lets options given
 # later take effect, and costs little when nothing changed.

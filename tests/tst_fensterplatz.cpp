@@ -1,5 +1,5 @@
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): what a player's desktop makes
-// of the windows' places and icons.
+// of the windows' places and icons, and of a game the player turns away from.
 
 #include "Spielumgebung.h"
 
@@ -147,6 +147,43 @@ private slots:
         QCOMPARE(soll.size(), 2 + 256 * 256);
         for (QWidget *w : AlleFormulare())
             QVERIFY2(symbol(w) == soll, qPrintable(w->objectName()));
+    }
+
+    void aGameMinimisedByTheWindowManagerIsHeld()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Start1Click();
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowminimize"), QString::number(Form1->winId())}),
+                 0);
+        QTRY_VERIFY(Form1->isMinimized());
+        QTRY_VERIFY(Form1->pausiert());
+        QVERIFY(!Form1->Timer2->isActive());
+
+        // Restored, it waits for the player.
+        Form1->showNormal();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(Form1->pausiert());
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_P);
+        QVERIFY(!Form1->pausiert());
+        QVERIFY(Form1->Timer2->isActive());
+    }
+
+    void aGameIsHeldWhenAnotherProgramTakesTheFocus()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Start1Click();
+        QProcess anderes;
+        anderes.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("+600+400"),
+                                                   QStringLiteral("ein anderes Programm")});
+        QVERIFY(anderes.waitForStarted());
+        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        QVERIFY(Form1->pausiert());
+        anderes.kill();
+        anderes.waitForFinished();
     }
 
 private:

@@ -1,0 +1,89 @@
+// Runs as a native client of a Wayland compositor (see mit_wayland.sh): the game starts, plays and
+// shows what it draws the way it does on an X server.
+
+#include "Bildschirm.h"
+
+#include <QLoggingCategory>
+#include <QMutex>
+
+namespace {
+
+QStringList warnungen;
+QMutex warnungenSperre;
+QtMessageHandler vorheriger = nullptr;
+
+// Notes what Qt's Wayland platform complains of, and passes everything on.
+void merke(QtMsgType art, const QMessageLogContext &kontext, const QString &text)
+{
+    const QString kategorie = QString::fromLatin1(kontext.category ? kontext.category : "");
+    if (art >= QtWarningMsg && (kategorie.startsWith(QStringLiteral("qt.qpa")) || text.contains(QStringLiteral("ayland")))) {
+        const QMutexLocker sperre(&warnungenSperre);
+        warnungen.append(kategorie + QStringLiteral(": ") + text);
+    }
+    vorheriger(art, kontext, text);
+}
+
+} // namespace
+
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        QVERIFY(m_ordner.isValid());
+        QDir::setCurrent(m_ordner.path());
+        vorheriger = qInstallMessageHandler(merke);
+    }
+
+    void theGameStartsPlaysAndShowsEveryChangedPixel()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Start1Click();
+        zeigeAn();
+        const QImage amAnfang = u.feld();
+
+        // A few seconds of real play: the timers, the compositor's frames and the screen as a player has them.
+        u.zufall.spalten = {2, 5, 9, 11, 4, 7};
+        for (int i = 0; i < 6; ++i) {
+            Form1->Taste(i % 2 ? VK_LEFT : VK_SPACE);
+            QTest::qWait(500);
+        }
+        QVERIFY(!u.logZeilen().filter(QStringLiteral("Gegnerreihe:")).isEmpty());
+        QVERIFY(u.feld() != amAnfang);
+        // Right after a tick has returned, the window's buffer holds every pixel it changed.
+        Form1->Timer2Timer();
+        QCOMPARE(gezeigtesFeld(), feldAlsBloecke());
+        QVERIFY(Form1->Timer2->isActive());
+
+        // The dialog and the table come forward; the compositor places them.
+        Form1->GameOver();
+        QVERIFY(QTest::qWaitForWindowExposed(Form5));
+        Form5->Button1Click();
+        QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    }
+
+    void aMinimisedGameIsHeld()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Start1Click();
+        Form1->showMinimized();
+        QTRY_VERIFY(Form1->pausiert());
+        QVERIFY(!Form1->Timer2->isActive());
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(vorheriger);
+        QCOMPARE(warnungen, QStringList());
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "tst_wayland.moc"
