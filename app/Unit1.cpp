@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Bildfeld.h"
+#include "Buehne.h"
 #include "Fenster.h"
 
 #include <QApplication>
@@ -8,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+
+#include <cmath>
 
 TForm1 *Form1 = nullptr;
 
@@ -18,16 +22,30 @@ class Rahmenflaeche : public QWidget
 {
 public:
     using QWidget::QWidget;
-    QRect rahmen; // empty until drawn
+    QRect feld; // the playfield the frame stands around; empty until drawn
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (rahmen.isEmpty())
+        if (feld.isEmpty())
             return;
         QPainter p(this);
-        p.setPen(Qt::white);
-        p.drawRect(rahmen.adjusted(0, 0, -1, -1));
+        // Drawn in device pixels: at a screen scale such as 1.25 the playfield's edge falls inside a
+        // device pixel, which the playfield then paints over; the frame takes the whole pixels just
+        // outside it, as many as one window pixel is wide.
+        const QTransform geraet = p.deviceTransform();
+        const QRectF aussen = geraet.mapRect(QRectF(feld));
+        const int dicke = qMax(1, qRound(geraet.m11()));
+        const int links = int(std::floor(aussen.left())) - dicke;
+        const int oben = int(std::floor(aussen.top())) - dicke;
+        const int rechts = int(std::ceil(aussen.right()));
+        const int unten = int(std::ceil(aussen.bottom()));
+        p.setWorldTransform(geraet.inverted());
+        const QRect ring(QPoint(links, oben), QPoint(rechts + dicke - 1, unten + dicke - 1));
+        p.fillRect(QRect(ring.topLeft(), QSize(ring.width(), dicke)), Qt::white);
+        p.fillRect(QRect(QPoint(links, unten), QSize(ring.width(), dicke)), Qt::white);
+        p.fillRect(QRect(ring.topLeft(), QSize(dicke, ring.height())), Qt::white);
+        p.fillRect(QRect(QPoint(rechts, oben), QSize(dicke, ring.height())), Qt::white);
     }
 };
 
@@ -44,7 +62,10 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
 
     Fenster::setBlackBackground(m_flaeche);
     m_flaeche->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(m_flaeche);
+    m_flaeche->resize(Breite, Hoehe);
+    m_buehne = new Buehne(m_flaeche, this);
+    m_buehne->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(m_buehne);
 
     Image2 = new Bildfeld(m_flaeche, 377, 65, Qt::black);
     Image2->move(24, 16);
@@ -87,22 +108,25 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     });
     // A click on the held playfield lets the game run on.
     Image1->installEventFilter(this);
+    m_buehne->installEventFilter(this);
     // Before every widget: a tap of Alt during a game must not hand the next arrow keys and Space to
     // the menu bar, where they would choose "Spiel beenden".
     qApp->installEventFilter(this);
 
-    Fenster::place(this, 180, 116, 435, 550);
+    Fenster::place(this, 180, 116, Breite, Hoehe);
 }
 
 bool TForm1::rahmenSichtbar() const
 {
-    return !m_flaeche->rahmen.isEmpty();
+    return !m_flaeche->feld.isEmpty();
 }
 
 void TForm1::zeigePunkte(int punkte)
 {
+    const QRect vorher = PunkteLabel->geometry();
     PunkteLabel->setText(QStringLiteral("Punkte: ") + QString::number(punkte));
     PunkteLabel->adjustSize();
+    m_buehne->contentChanged(vorher | PunkteLabel->geometry());
 }
 
 void TForm1::starteTimer(int bewegungMs, int tickMs)
@@ -134,6 +158,7 @@ void TForm1::pausiere()
     m_pausiert = true;
     m_wiederholungGesperrt = true;
     Image1->setOverlay({tr("PAUSE"), tr("P: weiter")});
+    m_buehne->contentChanged(Image1->geometry());
     emit angehalten();
 }
 
@@ -149,7 +174,46 @@ void TForm1::setzeFort()
 void TForm1::beendePause()
 {
     m_pausiert = false;
+    if (Image1->overlay().isEmpty())
+        return;
     Image1->setOverlay({});
+    m_buehne->contentChanged(Image1->geometry());
+}
+
+void TForm1::setVollbild(bool vollbild)
+{
+    if (vollbild == isFullScreen())
+        return;
+    // A window of fixed size may not be made full screen (Wayland refuses it): the size is set free
+    // first, and fixed again once the window is back.
+    if (vollbild)
+        Fenster::fixClientSize(this, false);
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void TForm1::folgeVollbild()
+{
+    const bool vollbild = isFullScreen();
+    if (vollbild == m_buehne->scaled())
+        return;
+    if (vollbild) {
+        Fenster::fixClientSize(this, false);
+        m_buehne->setScaled(true);
+        Image1->setShowElsewhere([this](const QRegion &geaendert) {
+            if (Image1->overlay().isEmpty())
+                m_buehne->showPixels(Image1->image(), Image1->pos(), geaendert);
+            else
+                m_buehne->contentChanged(geaendert.boundingRect().translated(Image1->pos()));
+        });
+    } else {
+        Image1->setShowElsewhere({});
+        m_buehne->setScaled(false);
+        // Back where it stood: the window's own request for its fixed size would otherwise leave it
+        // wherever the full screen had it.
+        Fenster::fixClientSize(this, true, Breite, Hoehe);
+        if (m_platzBekannt)
+            move(m_fensterplatz);
+    }
 }
 
 void TForm1::beendeSpiel()
@@ -162,10 +226,10 @@ void TForm1::Start1Click()
 {
     m_kern->Start(*m_einstellungen);
     Image1->show();
-    const QRect feld = Image1->geometry();
-    m_flaeche->rahmen = feld.adjusted(-1, -1, 1, 1);
+    m_flaeche->feld = Image1->geometry();
     m_flaeche->update();
     PunkteLabel->show();
+    m_buehne->contentChanged(m_flaeche->rect());
 }
 
 void TForm1::Menu1Click()
@@ -231,6 +295,14 @@ bool TForm1::Tastendruck(int qtTaste)
     case Qt::Key_M:
         emit stummschaltenGewaehlt();
         return true;
+    case Qt::Key_F11:
+        setVollbild(!isFullScreen());
+        return true;
+    case Qt::Key_Escape:
+        if (!isFullScreen())
+            return false;
+        setVollbild(false);
+        return true;
     default:
         break;
     }
@@ -269,9 +341,35 @@ void TForm1::keyPressEvent(QKeyEvent *e)
 
 void TForm1::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::WindowStateChange && isMinimized())
-        pausiere();
+    if (e->type() == QEvent::WindowStateChange) {
+        if (isMinimized())
+            pausiere();
+        // F11 or the window manager's own command: either way the picture follows the window.
+        folgeVollbild();
+    }
     Formular<QMainWindow>::changeEvent(e);
+}
+
+void TForm1::moveEvent(QMoveEvent *e)
+{
+    merkePlatz();
+    Formular<QMainWindow>::moveEvent(e);
+}
+
+void TForm1::resizeEvent(QResizeEvent *e)
+{
+    merkePlatz();
+    Formular<QMainWindow>::resizeEvent(e);
+}
+
+void TForm1::merkePlatz()
+{
+    // Only the window at its designed size counts: on the way to full screen the window manager may
+    // resize it before the window learns of its new state.
+    if (!isFullScreen() && !m_buehne->scaled() && m_buehne->size() == QSize(Breite, Hoehe)) {
+        m_fensterplatz = pos();
+        m_platzBekannt = true;
+    }
 }
 
 void TForm1::showEvent(QShowEvent *e)
@@ -293,7 +391,10 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
             pausiere();
         break;
     case QEvent::MouseButtonPress:
-        if (objekt == Image1)
+        if (objekt == Image1
+            || (objekt == m_buehne && m_buehne->scaled()
+                && Image1->geometry().contains(
+                    m_buehne->contentPoint(static_cast<QMouseEvent *>(e)->position().toPoint()))))
             setzeFort();
         break;
     case QEvent::ShortcutOverride:

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class Bildfeld;
+class Buehne;
 class Klang;
 class Protokoll;
 class QAction;
@@ -78,6 +79,16 @@ public:
     // True once "Start" has drawn the white frame around the playfield on the window itself.
     bool rahmenSichtbar() const;
 
+    // F11: the window full screen, its content (banner, framed playfield, score) scaled by the largest
+    // whole number that fits, sharp and centred on black; or back in its window as designed.
+    void setVollbild(bool vollbild);
+    // The client area: the content as designed in a window, its scaled picture full screen.
+    Buehne *buehne() const { return m_buehne; }
+
+    // The client area's designed size.
+    static constexpr int Breite = 435;
+    static constexpr int Hoehe = 550;
+
 signals:
     // "Optionen" was chosen: the options window is to be shown.
     void optionenGewaehlt();
@@ -94,6 +105,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *objekt, QEvent *e) override;
 
@@ -103,8 +116,15 @@ private:
     void beendeSpiel();
     void stoppeTimer();
     void beendePause();
+    // Shows the content scaled or as designed, as the window's state now asks.
+    void folgeVollbild();
+    // Remembers where the window stands while it is a window, to return there from full screen.
+    void merkePlatz();
 
     const Spieleinstellungen *m_einstellungen = nullptr;
+    Buehne *m_buehne = nullptr;
+    QPoint m_fensterplatz; // the frame's top-left corner
+    bool m_platzBekannt = false;
     bool m_pausiert = false;
     // Set by a pause: a key still held from before repeats no more until it is pressed anew.
     bool m_wiederholungGesperrt = false;

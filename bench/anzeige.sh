@@ -1,8 +1,10 @@
 # Sourced by the benchmark scripts that need an X display. starte_anzeige uses display :96 (or the
-# one in ZY_ANZEIGE) when a server already answers there; otherwise it starts Xvfb and openbox on it
-# and stops them again (only those) when the script exits.
+# one in ZY_ANZEIGE) when a server already answers there; otherwise it starts Xvfb and openbox on it,
+# with a screen of ZY_BILDSCHIRM (default 1024x768) pixels, and stops them again (only those) when the
+# script exits.
 
 ANZEIGE=${ZY_ANZEIGE:-:96}
+BILDSCHIRM=${ZY_BILDSCHIRM:-1024x768}
 ANZEIGE_PIDS=()
 
 raeume_anzeige_auf() {
@@ -24,7 +26,7 @@ starte_anzeige() {
     echo "Xvfb and openbox are needed (apt-get install xvfb openbox x11-utils)" >&2
     return 1
   }
-  Xvfb "$ANZEIGE" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$ANZEIGE" -screen 0 "${BILDSCHIRM}x24" -nolisten tcp >/dev/null 2>&1 &
   ANZEIGE_PIDS+=($!)
   local i
   for i in $(seq 100); do

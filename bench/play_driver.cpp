@@ -5,6 +5,7 @@
 //
 // With a file name it does not end after the seconds but holds the game still, writes the playfield's
 // canvas there and prints the playfield's place on the screen ("feld X Y"), for a screenshot to compare.
+// With ZY_VOLLBILD set in the environment the game plays full screen.
 
 #include "Formulare.h"
 #include "Unit1.h"
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
     } else if (argc > 1) {
         QTimer::singleShot(std::atoi(argv[1]) * 1000, &app, &QCoreApplication::quit);
     }
+    if (qEnvironmentVariableIsSet("ZY_VOLLBILD"))
+        Form1->setVollbild(true);
     Form1->Start1Click();
     return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #include "Bildfeld.h"
 
+#include "Fenster.h"
+
 #include <QPaintEvent>
 #include <QPainter>
-#include <QBackingStore>
-#include <QWindow>
 
 #include <cstring>
 
@@ -98,7 +98,11 @@ Bildfeld::Batch::~Batch()
     if (--m_feld.m_offeneStapel > 0)
         return;
     const QRegion geaendert = m_feld.m_flaeche.takeChangedRegion();
-    if (!geaendert.isEmpty() && !m_feld.zeigeDirekt(geaendert))
+    if (geaendert.isEmpty())
+        return;
+    if (m_feld.m_umleitung)
+        m_feld.m_umleitung(geaendert);
+    else if (!m_feld.zeigeDirekt(geaendert))
         m_feld.repaint(geaendert);
 }
 
@@ -106,37 +110,19 @@ bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
 {
     // A repaint through the widget tree costs more than the copy itself: the few changed rectangles
     // go straight into the window's backing store and from there to the screen; what another widget
-    // covers is left out. Anything unusual (hidden, another pixel format or scale, text laid over the
-    // picture) takes the ordinary repaint.
+    // covers is left out. Anything unusual (hidden, another scale, text laid over the picture) takes
+    // the ordinary repaint.
     QWidget *fenster = window();
-    QWindow *ausgabe = fenster->windowHandle();
-    QBackingStore *speicher = fenster->backingStore();
-    if (!m_ueberlagerung.isEmpty() || !isVisible() || !updatesEnabled() || !ausgabe || !ausgabe->isExposed() || !speicher)
+    if (!m_ueberlagerung.isEmpty() || !isVisible() || !updatesEnabled() || m_bild.devicePixelRatio() != 1
+        || fenster->devicePixelRatioF() != 1)
         return false;
     const QPoint versatz = mapTo(fenster, QPoint(0, 0));
     const QRegion imFenster = (geaendert & visibleRegion()).translated(versatz);
-    if (imFenster.isEmpty())
-        return true;
-    // The store may hand out another buffer for each paint: it is looked at once the paint has begun.
-    speicher->beginPaint(imFenster);
-    QPaintDevice *ziel = speicher->paintDevice();
-    auto *zielbild = ziel->devType() == QInternal::Image ? static_cast<QImage *>(ziel) : nullptr;
-    // The canvas is RGB32, its pixels opaque 0xffRRGGBB: the same bytes in a premultiplied store.
-    const bool kopierbar = zielbild && zielbild->devicePixelRatio() == 1 && m_bild.devicePixelRatio() == 1
-        && (zielbild->format() == QImage::Format_RGB32 || zielbild->format() == QImage::Format_ARGB32_Premultiplied);
-    if (kopierbar) {
-        uchar *zeilen = zielbild->bits();
-        const qsizetype zeilenlaenge = zielbild->bytesPerLine();
-        for (const QRect &r : imFenster & zielbild->rect()) {
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(zeilen + y * zeilenlaenge + r.left() * 4,
-                            m_bild.constScanLine(y - versatz.y()) + (r.left() - versatz.x()) * 4, size_t(r.width()) * 4);
-        }
-    }
-    speicher->endPaint();
-    if (kopierbar)
-        speicher->flush(imFenster, ausgabe);
-    return kopierbar;
+    return Fenster::writeToScreen(fenster, imFenster, [&](QImage &ziel, const QRect &r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(ziel.scanLine(y) + r.left() * 4,
+                        m_bild.constScanLine(y - versatz.y()) + (r.left() - versatz.x()) * 4, size_t(r.width()) * 4);
+    });
 }
 
 void Bildfeld::prepareApplication()
@@ -164,7 +150,11 @@ void Bildfeld::zeigeAenderungen()
 {
     m_zeigenGeplant = false;
     const QRegion geaendert = m_flaeche.takeChangedRegion();
-    if (!geaendert.isEmpty())
+    if (geaendert.isEmpty())
+        return;
+    if (m_umleitung)
+        m_umleitung(geaendert);
+    else
         update(geaendert);
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 // A picture box with a retained canvas: shows its image unscaled at the top-left corner; on a
@@ -49,6 +51,13 @@ public:
     void setOverlay(const QStringList &lines);
     const QStringList &overlay() const { return m_ueberlagerung; }
 
+    // While set, the changed region (in window pixels) is handed to showElsewhere instead of being
+    // shown by the box itself: for a box whose picture the player sees somewhere else.
+    void setShowElsewhere(std::function<void(const QRegion &changed)> showElsewhere)
+    {
+        m_umleitung = std::move(showElsewhere);
+    }
+
     // The canvas as kept; a canvas in device pixels holds devicePixelRatio() pixels per window pixel.
     QImage &image() { return m_bild; }
     // Draws in window pixels; a canvas in device pixels first takes on the screen's current ratio.
@@ -66,6 +75,7 @@ private:
 
     QImage m_bild;
     QStringList m_ueberlagerung;
+    std::function<void(const QRegion &)> m_umleitung;
     Resolution m_aufloesung;
     bool m_zeigenGeplant = false;
     int m_offeneStapel = 0;

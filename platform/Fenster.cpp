@@ -1,10 +1,15 @@
 #include "Fenster.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPalette>
+#include <QRegion>
 #include <QWidget>
+#include <QWindow>
+
+#include <cmath>
 
 namespace Fenster {
 
@@ -23,13 +28,63 @@ void bringToFront(QWidget *window)
     window->activateWindow();
 }
 
+bool writeToScreen(QWidget *window, const QRegion &area, const std::function<void(QImage &store, const QRect &r)> &fill)
+{
+    QWindow *ausgabe = window->windowHandle();
+    QBackingStore *speicher = window->backingStore();
+    if (!ausgabe || !ausgabe->isExposed() || !speicher)
+        return false;
+    if (area.isEmpty())
+        return true;
+    // The store takes its regions in window pixels: the smallest one that holds every device pixel written.
+    const qreal verhaeltnis = window->devicePixelRatioF();
+    QRegion imFenster;
+    for (const QRect &r : area) {
+        const int links = int(std::floor(r.left() / verhaeltnis));
+        const int oben = int(std::floor(r.top() / verhaeltnis));
+        imFenster += QRect(QPoint(links, oben), QPoint(int(std::ceil((r.right() + 1) / verhaeltnis)) - 1,
+                                                       int(std::ceil((r.bottom() + 1) / verhaeltnis)) - 1));
+    }
+    // The store may hand out another buffer for each paint: it is looked at once the paint has begun.
+    speicher->beginPaint(imFenster);
+    QPaintDevice *ziel = speicher->paintDevice();
+    auto *zielbild = ziel->devType() == QInternal::Image ? static_cast<QImage *>(ziel) : nullptr;
+    // Opaque 0xffRRGGBB pixels are the same bytes in a premultiplied store.
+    const bool schreibbar = zielbild
+        && (zielbild->format() == QImage::Format_RGB32 || zielbild->format() == QImage::Format_ARGB32_Premultiplied);
+    if (schreibbar) {
+        for (const QRect &r : area & zielbild->rect())
+            fill(*zielbild, r);
+    }
+    speicher->endPaint();
+    if (schreibbar)
+        speicher->flush(imFenster, ausgabe);
+    return schreibbar;
+}
+
+void fixClientSize(QWidget *window, bool fixed, int width, int height)
+{
+    auto *hauptfenster = qobject_cast<QMainWindow *>(window);
+    if (!hauptfenster)
+        return;
+    if (fixed) {
+        hauptfenster->centralWidget()->setFixedSize(width, height);
+        hauptfenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        return;
+    }
+    hauptfenster->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    hauptfenster->centralWidget()->setMinimumSize(0, 0);
+    hauptfenster->centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    hauptfenster->setMinimumSize(0, 0);
+    hauptfenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void place(QWidget *window, int left, int top, int width, int height)
 {
     window->move(left, top);
     if (auto *hauptfenster = qobject_cast<QMainWindow *>(window)) {
         // The menu bar sits above the client area, so only the central part gets the fixed size.
-        hauptfenster->centralWidget()->setFixedSize(width, height);
-        hauptfenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        fixClientSize(hauptfenster, true, width, height);
         // The window takes its full size, menu bar included, before it is first shown: resized
         // between being made and being mapped, it would be placed by its client area instead of
         // its frame, a title bar too high and a border too far left.

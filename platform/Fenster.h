@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
+class QImage;
 class QLabel;
+class QRect;
+class QRegion;
 class QString;
 class QWidget;
 
@@ -17,6 +22,16 @@ void place(QWidget *window, int left, int top, int width, int height);
 
 // A label sized to its text with its top-left corner at (x, y), white on the window's black.
 QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y);
+
+// Writes straight into the backing store of window (a top-level window) and sends what was written to
+// the screen, without a repaint: area is in the store's device pixels, and fill writes each rectangle
+// of it into the store's image. False, with nothing written, while the window is not on screen or
+// its store is no image of 32-bit opaque pixels; the caller then repaints the ordinary way.
+bool writeToScreen(QWidget *window, const QRegion &area, const std::function<void(QImage &store, const QRect &r)> &fill);
+
+// Gives a main window's client area, fixed by place(), free to take any size (fixed false), or
+// fixes it again at width × height.
+void fixClientSize(QWidget *window, bool fixed, int width = 0, int height = 0);
 
 // White-on-black look of the game's windows and their plain labels.
 void setBlackBackground(QWidget *widget);

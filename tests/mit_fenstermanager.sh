@@ -27,7 +27,7 @@ trap aufraeumen EXIT
 mkfifo "$ordner/server" "$ordner/fenstermanager"
 anzeige=
 for nummer in $(seq "${ZY_ERSTE_ANZEIGE:-99}" "$((${ZY_ERSTE_ANZEIGE:-99} + 9))"); do
-  Xvfb ":$nummer" -screen 0 1024x768x24 -nolisten tcp -displayfd 3 3>"$ordner/server" \
+  Xvfb ":$nummer" -screen 0 1920x1200x24 -nolisten tcp -displayfd 3 3>"$ordner/server" \
     2>>"$ordner/xvfb.log" &
   server=$!
   if read -r -t 30 gemeldet <"$ordner/server" && [ "$gemeldet" = "$nummer" ]; then

@@ -1,8 +1,10 @@
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): what a player's desktop makes
 // of the windows' places and icons, and of a game the player turns away from.
 
+#include "Buehne.h"
 #include "Spielumgebung.h"
 
+#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -184,6 +186,45 @@ private slots:
         QVERIFY(Form1->pausiert());
         anderes.kill();
         anderes.waitForFinished();
+    }
+
+    void f11FillsTheScreenSharpAndCentredAndBringsTheWindowBack()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTRY_COMPARE(rahmenOrt(Form1), QPoint(180, 116));
+        Form1->Start1Click();
+        for (int i = 0; i < 30; ++i)
+            Form1->Timer2Timer();
+        Form1->Timer3Timer();
+        Form1->Timer2Timer();
+
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
+        QScreen *bildschirm = QGuiApplication::primaryScreen();
+        QTRY_COMPARE(Form1->frameGeometry(), bildschirm->geometry());
+        QTRY_VERIFY(Form1->buehne()->scaled());
+        const int k = Form1->buehne()->factor();
+        QCOMPARE(k, 2);
+        for (Spieltakt *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
+            t->stop();
+        Form1->Timer2Timer();
+        // What the X server shows, with the window manager's say in it.
+        QImage schirm;
+        const QRect bild = Form1->buehne()->pictureArea();
+        const QRect feld(bild.topLeft() + Form1->Image1->pos() * k, QSize(390, 390) * k);
+        const QImage soll = Form1->Image1->image().scaled(QSize(390, 390) * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QTRY_VERIFY((schirm = bildschirm->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32)).copy(feld) == soll);
+        // Centred below the menu bar, black around it.
+        const QRect buehne(Form1->buehne()->mapTo(Form1, QPoint(0, 0)), Form1->buehne()->size());
+        QVERIFY(qAbs((bild.left() - buehne.left()) - (buehne.right() - bild.right())) <= 1);
+        QVERIFY(qAbs((bild.top() - buehne.top()) - (buehne.bottom() - bild.bottom())) <= 1);
+        QVERIFY(nurSchwarz(schirm, QRect(buehne.left(), buehne.top(), bild.left() - buehne.left(), buehne.height())));
+
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
+        QTRY_VERIFY(!Form1->isFullScreen());
+        QTRY_COMPARE(rahmenOrt(Form1), QPoint(180, 116));
+        QCOMPARE(Form1->buehne()->size(), QSize(435, 550));
+        QVERIFY(Form1->Image1->isVisible());
     }
 
 private:

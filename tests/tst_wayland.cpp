@@ -49,11 +49,14 @@ private slots:
         const QImage amAnfang = u.feld();
 
         // A few seconds of real play: the timers, the compositor's frames and the screen as a player has them.
-        u.zufall.spalten = {2, 5, 9, 11, 4, 7};
+        // The enemies shoot at the edges, the cannon stays in the middle and fires: the game runs on.
+        u.zufall.spalten = {12, 12, 12, 12, 12, 12, 12, 12};
         for (int i = 0; i < 6; ++i) {
-            Form1->Taste(i % 2 ? VK_LEFT : VK_SPACE);
+            Form1->Taste(VK_SPACE);
             QTest::qWait(500);
         }
+        QVERIFY(!u.spiel().SpielEnde);
+        QVERIFY(!Form1->pausiert());
         QVERIFY(!u.logZeilen().filter(QStringLiteral("Gegnerreihe:")).isEmpty());
         QVERIFY(u.feld() != amAnfang);
         // Right after a tick has returned, the window's buffer holds every pixel it changed.

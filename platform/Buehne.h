@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A window's client area around a content of fixed designed size. In a window the content stands in
+// it as designed. Scaled (full screen), the content is hidden and its picture shown instead, at the
+// largest whole-number factor that fits in device pixels, centred on the content's background colour,
+// every pixel a sharp k × k block; what changes is sent to the screen scaled, the rest stays as it was.
+class Buehne : public QWidget
+{
+    Q_OBJECT
+public:
+    // Takes content as its child at its top-left corner; content's size is the designed size.
+    explicit Buehne(QWidget *content, QWidget *parent = nullptr);
+
+    QWidget *content() const { return m_inhalt; }
+
+    // The largest whole-number factor, at least 1, at which designed fits into area (device pixels).
+    static int factorFor(const QSize &area, const QSize &designed);
+
+    // Shows the content's picture scaled (true) or the content itself as designed (false).
+    void setScaled(bool scaled);
+    bool scaled() const { return m_skaliert; }
+    // The factor the picture is shown at: 1 while not scaled.
+    int factor() const { return m_skaliert ? m_faktor : 1; }
+    // The scaled picture's place in the window's device pixels; empty while not scaled.
+    QRect pictureArea() const;
+    // The content's point under a point of this widget (in window pixels).
+    QPoint contentPoint(const QPoint &point) const;
+
+    // Part of the content (in its own pixels) was drawn anew: while scaled, its picture is taken again
+    // and shown.
+    void contentChanged(const QRect &area);
+    // Pixels of picture, whose top-left corner stands at `at` in the content, have changed (changed is
+    // in picture pixels): while scaled they are shown at once, straight into the window's backing store.
+    void showPixels(const QImage &picture, const QPoint &at, const QRegion &changed);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // Where this widget lies in the window, in device pixels, counting only pixels it covers whole.
+    QRect geraeteflaeche() const;
+    void richteEin();
+    // Shows a part of the picture (in content pixels), scaled.
+    void zeige(const QRegion &bereich);
+    // The scaled picture's pixels inside r (window device pixels) into ziel, whose pixel (0, 0) lies at ursprung.
+    void schreibeSkaliert(QImage &ziel, const QRect &r, const QPoint &ursprung) const;
+
+    QWidget *m_inhalt;
+    QSize m_entwurf;
+    QImage m_bild; // the content's picture at its designed size, while scaled
+    bool m_skaliert = false;
+    int m_faktor = 1;
+    QPoint m_ursprung; // the picture's top-left corner in window device pixels
+};
