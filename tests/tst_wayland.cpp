@@ -2,7 +2,9 @@
 // shows what it draws the way it does on an X server.
 
 #include "Bildschirm.h"
+#include "Buehne.h"
 
+#include <QScreen>
 #include <QLoggingCategory>
 #include <QMutex>
 
@@ -79,6 +81,21 @@ private slots:
         Form1->showMinimized();
         QTRY_VERIFY(Form1->pausiert());
         QVERIFY(!Form1->Timer2->isActive());
+    }
+
+    void aWindowOfFixedSizeGoesFullScreenAndBack()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const QSize fenster = Form1->size();
+        Form1->Start1Click();
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
+        QTRY_COMPARE(Form1->size(), Form1->screen()->size());
+        QVERIFY(Form1->buehne()->scaled());
+        Form1->Timer2Timer();
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
+        QTRY_COMPARE(Form1->size(), fenster);
+        QVERIFY(!Form1->buehne()->scaled());
     }
 
     void cleanupTestCase()
