@@ -32,4 +32,6 @@ if [ ! -S "$laufzeit/zyrabon" ]; then
   exit 1
 fi
 
-WAYLAND_DISPLAY=zyrabon QT_QPA_PLATFORM=wayland "$@"
+# Qt counts a window as hidden when the compositor's frame callback is 100 ms late, and the game then
+# holds itself; a test machine under load can be that slow without hiding anything.
+WAYLAND_DISPLAY=zyrabon QT_QPA_PLATFORM=wayland QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=3000 "$@"

@@ -201,7 +201,9 @@ private slots:
 
         QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
         QScreen *bildschirm = QGuiApplication::primaryScreen();
-        QTRY_COMPARE(Form1->frameGeometry(), bildschirm->geometry());
+        // The client area is what covers the screen; the frame extents the window manager reports for
+        // it may arrive later.
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), bildschirm->geometry(), 15000);
         QTRY_VERIFY(Form1->buehne()->scaled());
         const int k = Form1->buehne()->factor();
         QCOMPARE(k, 2);
