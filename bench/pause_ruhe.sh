@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a held game costs against the game at its menu: both run side by side under Xvfb with openbox
 # (started on :96 when nothing runs there), bench/ruhe_driver in each state, and over the measured time
-# the script reads each process's CPU time (utime + stime) and its wake-ups: the voluntary context
-# switches of all its threads, each one a sleep that ended.
+# the script reads each process's CPU time (nanoseconds on a CPU, all threads: clock ticks are too
+# coarse for a process this idle) and its wake-ups: the voluntary context switches of all its threads,
+# each one a sleep that ended.
 #
 #   bench/pause_ruhe.sh [build folder, default build] [seconds, default 30] [runs, default 3]
 #
@@ -14,11 +15,15 @@ SEKUNDEN=${2:-30}
 LAEUFE=${3:-3}
 export LC_ALL=C
 . bench/anzeige.sh
-. bench/prozesszeit.sh
 menue=""
 pause=""
 trap 'for p in $menue $pause; do kill "$p" 2>/dev/null || true; done; raeume_anzeige_auf' EXIT
 starte_anzeige
+
+# Nanoseconds on a CPU summed over every thread of process $1.
+rechenzeit() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
+}
 
 # Voluntary context switches summed over every thread of process $1.
 weckungen() {
@@ -32,20 +37,20 @@ for lauf in $(seq "$LAEUFE"); do
   DISPLAY=$ANZEIGE QT_QPA_PLATFORM=xcb "$BAU/bench/ruhe_driver" pause >/dev/null 2>&1 &
   pause=$!
   sleep 3
-  mc0=$(cpu_ticks "$menue"); pc0=$(cpu_ticks "$pause")
+  mc0=$(rechenzeit "$menue"); pc0=$(rechenzeit "$pause")
   mw0=$(weckungen "$menue"); pw0=$(weckungen "$pause")
   t0=$EPOCHREALTIME
   sleep "$SEKUNDEN"
-  mc1=$(cpu_ticks "$menue"); pc1=$(cpu_ticks "$pause")
+  mc1=$(rechenzeit "$menue"); pc1=$(rechenzeit "$pause")
   mw1=$(weckungen "$menue"); pw1=$(weckungen "$pause")
   t1=$EPOCHREALTIME
   kill "$menue" "$pause"
   wait "$menue" "$pause" 2>/dev/null || true
   menue=""; pause=""
   zeile=$(awk -v mc="$((mc1 - mc0))" -v pc="$((pc1 - pc0))" -v mw="$((mw1 - mw0))" -v pw="$((pw1 - pw0))" \
-              -v hz="$TAKT" -v a="$t0" -v b="$t1" 'BEGIN {
+              -v a="$t0" -v b="$t1" 'BEGIN {
     s = b - a
-    printf "%.3f %.3f %.2f %.2f", mc / hz / s * 100, pc / hz / s * 100, mw / s, pw / s }')
+    printf "%.3f %.3f %.2f %.2f", mc / 1e9 / s * 100, pc / 1e9 / s * 100, mw / s, pw / s }')
   ZEILEN+=("$zeile")
   read -r mcpu pcpu mweck pweck <<<"$zeile"
   echo "run $lauf: menu $mcpu % CPU, $mweck wake-ups/s; held game $pcpu % CPU, $pweck wake-ups/s"
