@@ -157,7 +157,9 @@ void TForm1::pausiere()
         t->halte();
     m_pausiert = true;
     m_wiederholungGesperrt = true;
-    Image1->setOverlay({tr("PAUSE"), tr("P: weiter")});
+    Image1->setOverlay({tr("PAUSE"),
+                        //: Under "PAUSE": the key that lets the game run on.
+                        tr("P: weiter")});
     m_buehne->contentChanged(Image1->geometry());
     emit angehalten();
 }

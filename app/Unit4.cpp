@@ -54,6 +54,7 @@ QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(eintraege);
     box->setCurrentIndex(-1);
+    //: What a selection box shows until one of its items is chosen.
     box->setEditText(QCoreApplication::translate("TForm4", "Auswahl"));
     QPalette pal = box->palette();
     for (auto rolle : {QPalette::Base, QPalette::Button, QPalette::Window})
@@ -211,6 +212,7 @@ void TForm4::Timer1Timer()
         + ComboBox4->currentIndex();
     Einstellungen.OptMultiplikator = s * 0.025 + 1.0;
     if (s < 0)
+        //: Shown while a box has nothing chosen; the figure is always this one.
         PunkteMultiLabel->setText(tr("Punktemultiplikator: 1,1"));
     else
         PunkteMultiLabel->setText(

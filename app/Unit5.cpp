@@ -29,6 +29,7 @@ TForm5::TForm5(QWidget *eltern)
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(12);
     NameEdit->setGeometry(88, 112, 121, 21);
+    //: The button that records the name and the score in the high-score table.
     Button1 = new QPushButton(tr("Highscore"), this);
     Button1->setGeometry(112, 152, 75, 25);
     // Enter in the name field must not record a score behind the player's back.

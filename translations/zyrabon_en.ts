@@ -40,6 +40,7 @@
     </message>
     <message>
         <source>P: weiter</source>
+        <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
         <translation>P: resume</translation>
     </message>
 </context>
@@ -62,6 +63,7 @@
     <name>TForm4</name>
     <message>
         <source>Auswahl</source>
+        <extracomment>What a selection box shows until one of its items is chosen.</extracomment>
         <translation>Choose</translation>
     </message>
     <message>
@@ -126,6 +128,7 @@
     </message>
     <message>
         <source>Punktemultiplikator: 1,1</source>
+        <extracomment>Shown while a box has nothing chosen; the figure is always this one.</extracomment>
         <translation>Score multiplier: 1.1</translation>
     </message>
     <message>
@@ -153,6 +156,7 @@
     </message>
     <message>
         <source>Highscore</source>
+        <extracomment>The button that records the name and the score in the high-score table.</extracomment>
         <translation>High Score</translation>
     </message>
 </context>
