@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -124,6 +126,24 @@ void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde)
     speicherfehlerMelden = QObject::connect(Form3, &TForm3::speichernAbgelehnt, Form3, melde);
 }
 
+QString Uebersetzung(const QStringList &sprachen)
+{
+    for (const QString &sprache : sprachen) {
+        const QLocale ort(sprache);
+        if (ort.language() == QLocale::German)
+            return {};
+        if (ort.language() == QLocale::C)
+            continue;
+        // A translation for the region first ("en_GB"), then the one for the language as a whole.
+        for (const QString &name : {ort.name(), QLocale::languageToCode(ort.language())}) {
+            const QString datei = QStringLiteral(":/i18n/zyrabon_%1.qm").arg(name);
+            if (QFile::exists(datei))
+                return datei;
+        }
+    }
+    return {};
+}
+
 QList<QWidget *> AlleFormulare()
 {
     return erzeugt;
@@ -150,6 +170,8 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
         spielerEinstellungen().value(StummSchluessel, false).toBool())
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
+    if (const QString datei = Uebersetzung(QLocale().uiLanguages()); !datei.isEmpty() && m_uebersetzung.load(datei))
+        QCoreApplication::installTranslator(&m_uebersetzung);
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     ErzeugeFormulare(m_klang, zufall ? *zufall : m_zufall, tabelle);

@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -26,6 +28,11 @@ QString Highscorepfad(bool ausDemMenue);
 // Where the high-score window's refused saves are told from now on; a message box at first.
 void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde);
 
+// The compiled translation for the first of the player's languages (most wanted first, as
+// QLocale::uiLanguages() lists them) that the game speaks, as a resource path; empty for German,
+// the language of the texts in the code, which is also the one for every language without a translation.
+QString Uebersetzung(const QStringList &sprachen);
+
 // The windows in the order they were made.
 QList<QWidget *> AlleFormulare();
 
@@ -37,7 +44,9 @@ void FreigebenFormulare();
 // again at the end. Without a klang the cues play on the sound output; without a zufall the columns
 // are drawn as in every run. A klang or zufall given must outlive the program. The gamepad presses the
 // main window's keys; it starts once the main window is first on screen. M mutes the cues and turns
-// them on again; the choice is kept in the player's settings file for the next run.
+// them on again; the choice is kept in the player's settings file for the next run. The windows speak
+// the language of the default locale (the system's, unless the program set another) when the game has a
+// translation for it, German otherwise.
 class Programm
 {
 public:
@@ -54,6 +63,8 @@ public:
 private:
     void schalteStumm();
 
+    // Made first and gone last: every text of the windows is looked up in it.
+    QTranslator m_uebersetzung;
     Klangschalter m_klang;
     LcgSpaltenzufall m_zufall;
     Spielpad m_pad;

@@ -74,17 +74,17 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     Image1->move(20, 84);
     Image1->hide();
 
-    PunkteLabel = new QLabel(QStringLiteral("Punkte"), m_flaeche);
+    PunkteLabel = new QLabel(tr("Punkte"), m_flaeche);
     PunkteLabel->setAlignment(Qt::AlignCenter);
     Fenster::setWhiteText(PunkteLabel);
     PunkteLabel->move(192, 488);
     PunkteLabel->adjustSize();
     PunkteLabel->hide();
 
-    Start1 = menuBar()->addAction(QStringLiteral("Start"));
-    Menu1 = menuBar()->addAction(QStringLiteral("Optionen"));
-    Menu2 = menuBar()->addAction(QStringLiteral("Highscore"));
-    Spielbeenden1 = menuBar()->addAction(QStringLiteral("Spiel beenden"));
+    Start1 = menuBar()->addAction(tr("Start"));
+    Menu1 = menuBar()->addAction(tr("Optionen"));
+    Menu2 = menuBar()->addAction(tr("Highscore"));
+    Spielbeenden1 = menuBar()->addAction(tr("Spiel beenden"));
     connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
     connect(Menu1, &QAction::triggered, this, &TForm1::Menu1Click);
     connect(Menu2, &QAction::triggered, this, &TForm1::Menu2Click);
@@ -124,7 +124,7 @@ bool TForm1::rahmenSichtbar() const
 void TForm1::zeigePunkte(int punkte)
 {
     const QRect vorher = PunkteLabel->geometry();
-    PunkteLabel->setText(QStringLiteral("Punkte: ") + QString::number(punkte));
+    PunkteLabel->setText(tr("Punkte: %1").arg(punkte));
     PunkteLabel->adjustSize();
     m_buehne->contentChanged(vorher | PunkteLabel->geometry());
 }
@@ -157,7 +157,9 @@ void TForm1::pausiere()
         t->halte();
     m_pausiert = true;
     m_wiederholungGesperrt = true;
-    Image1->setOverlay({tr("PAUSE"), tr("P: weiter")});
+    Image1->setOverlay({tr("PAUSE"),
+                        //: Under "PAUSE": the key that lets the game run on.
+                        tr("P: weiter")});
     m_buehne->contentChanged(Image1->geometry());
     emit angehalten();
 }

@@ -31,9 +31,9 @@ TForm3::TForm3(QWidget *eltern)
     Image2 = new Bildfeld(this, 217, 41, Qt::black);
     Image2->move(56, 8);
     Image2->setPicture(QImage(QStringLiteral(":/images/highscore.png")));
-    Label1 = Fenster::whiteLabel(this, QStringLiteral("Platz"), 32, 72);
-    Label2 = Fenster::whiteLabel(this, QStringLiteral("Name"), 100, 72);
-    Label3 = Fenster::whiteLabel(this, QStringLiteral("Punkte"), 200, 72);
+    Label1 = Fenster::whiteLabel(this, tr("Platz"), 32, 72);
+    Label2 = Fenster::whiteLabel(this, tr("Name"), 100, 72);
+    Label3 = Fenster::whiteLabel(this, tr("Punkte"), 200, 72);
     Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
 

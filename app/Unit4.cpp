@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -53,7 +54,8 @@ QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(eintraege);
     box->setCurrentIndex(-1);
-    box->setEditText(QStringLiteral("Auswahl"));
+    //: What a selection box shows until one of its items is chosen.
+    box->setEditText(QCoreApplication::translate("TForm4", "Auswahl"));
     QPalette pal = box->palette();
     for (auto rolle : {QPalette::Base, QPalette::Button, QPalette::Window})
         pal.setColor(rolle, Qt::black);
@@ -87,30 +89,29 @@ TForm4::TForm4(QWidget *eltern)
     : Formular<QMainWindow>(eltern)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Optionen"));
+    setWindowTitle(tr("Optionen"));
     setFont(Zeichenflaeche::defaultFont());
     auto *flaeche = new QWidget(this);
     Fenster::setBlackBackground(flaeche);
     setCentralWidget(flaeche);
 
-    Optionenschlieen1 = menuBar()->addAction(QStringLiteral("Optionen schließen"));
+    Optionenschlieen1 = menuBar()->addAction(tr("Optionen schließen"));
     connect(Optionenschlieen1, &QAction::triggered, this, &TForm4::Optionenschlieen1Click);
 
-    RadioButton1 = voreinstellung(flaeche, QStringLiteral("Easy"), 112, 49);
-    RadioButton2 = voreinstellung(flaeche, QStringLiteral("Medium"), 176, 57);
-    RadioButton3 = voreinstellung(flaeche, QStringLiteral("Hard"), 248, 65);
+    RadioButton1 = voreinstellung(flaeche, tr("Easy"), 112, 49);
+    RadioButton2 = voreinstellung(flaeche, tr("Medium"), 176, 57);
+    RadioButton3 = voreinstellung(flaeche, tr("Hard"), 248, 65);
     // Labels are made before their boxes so the focus chain runs top to bottom.
-    Label4 = beschriftungVorBox(flaeche, QStringLiteral("Feindbewegung"), 40, 40);
-    const QStringList tempo = {QStringLiteral("Langsam"), QStringLiteral("Mittel"), QStringLiteral("Schnell")};
+    Label4 = beschriftungVorBox(flaeche, tr("Feindbewegung"), 40, 40);
+    const QStringList tempo = {tr("Langsam"), tr("Mittel"), tr("Schnell")};
     ComboBox1 = auswahl(flaeche, tempo, BoxX, 40);
-    Label1 = beschriftungVorBox(flaeche, QStringLiteral("Feindschussgeschwindigkeit"), 40, 72);
+    Label1 = beschriftungVorBox(flaeche, tr("Feindschussgeschwindigkeit"), 40, 72);
     ComboBox2 = auswahl(flaeche, tempo, BoxX, 72);
-    Label3 = beschriftungVorBox(flaeche, QStringLiteral("Schussgeschwindigkeit"), 40, 104);
+    Label3 = beschriftungVorBox(flaeche, tr("Schussgeschwindigkeit"), 40, 104);
     ComboBox3 = auswahl(flaeche, tempo, BoxX, 104);
-    Label2 = beschriftungVorBox(flaeche, QStringLiteral("Häufigkeit des Feindbeschusses"), 40, 136);
-    ComboBox4 = auswahl(flaeche, {QStringLiteral("Niedrig"), QStringLiteral("Mittel"), QStringLiteral("Hoch")}, BoxX,
-                        136);
-    PunkteMultiLabel = Fenster::whiteLabel(flaeche, QStringLiteral("Punktemultiplikator:"), 96, 168);
+    Label2 = beschriftungVorBox(flaeche, tr("Häufigkeit des Feindbeschusses"), 40, 136);
+    ComboBox4 = auswahl(flaeche, {tr("Niedrig"), tr("Mittel"), tr("Hoch")}, BoxX, 136);
+    PunkteMultiLabel = Fenster::whiteLabel(flaeche, tr("Punktemultiplikator:"), 96, 168);
 
     const std::pair<QComboBox *, void (TForm4::*)()> boxen[] = {
         {ComboBox1, &TForm4::ComboBox1Change},
@@ -210,10 +211,12 @@ void TForm4::Timer1Timer()
     const int s = ComboBox1->currentIndex() + ComboBox2->currentIndex() + ComboBox3->currentIndex()
         + ComboBox4->currentIndex();
     Einstellungen.OptMultiplikator = s * 0.025 + 1.0;
-    PunkteMultiLabel->setText(QStringLiteral("Punktemultiplikator: ")
-                              + QLocale().toString(Einstellungen.OptMultiplikator, 'g', 15));
     if (s < 0)
-        PunkteMultiLabel->setText(QStringLiteral("Punktemultiplikator: 1,1"));
+        //: Shown while a box has nothing chosen; the figure is always this one.
+        PunkteMultiLabel->setText(tr("Punktemultiplikator: 1,1"));
+    else
+        PunkteMultiLabel->setText(
+            tr("Punktemultiplikator: %1").arg(QLocale().toString(Einstellungen.OptMultiplikator, 'g', 15)));
     PunkteMultiLabel->adjustSize();
 }
 

@@ -14,22 +14,23 @@ TForm5::TForm5(QWidget *eltern)
     : Formular<QWidget>(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("GAME OVER"));
+    setWindowTitle(tr("GAME OVER"));
     setFont(Zeichenflaeche::defaultFont());
     Fenster::setBlackBackground(this);
 
     Image1 = new Bildfeld(this, 225, 33, Qt::black);
     Image1->move(32, 8);
     Image1->setPicture(QImage(QStringLiteral(":/images/gameover.png")));
-    Label2 = Fenster::whiteLabel(this, QStringLiteral("Ihre Punktzahl beträgt:"), 32, 56);
+    Label2 = Fenster::whiteLabel(this, tr("Ihre Punktzahl beträgt:"), 32, 56);
     Label3 = Fenster::whiteLabel(this, QStringLiteral("Label3"), 176, 56);
-    Label4 = Fenster::whiteLabel(this, QStringLiteral("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
-    Label5 = Fenster::whiteLabel(this, QStringLiteral("bitte hier ihren Namen eingeben"), 72, 96);
+    Label4 = Fenster::whiteLabel(this, tr("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
+    Label5 = Fenster::whiteLabel(this, tr("bitte hier ihren Namen eingeben"), 72, 96);
 
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(12);
     NameEdit->setGeometry(88, 112, 121, 21);
-    Button1 = new QPushButton(QStringLiteral("Highscore"), this);
+    //: The button that records the name and the score in the high-score table.
+    Button1 = new QPushButton(tr("Highscore"), this);
     Button1->setGeometry(112, 152, 75, 25);
     // Enter in the name field must not record a score behind the player's back.
     Button1->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "IniDatei.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -301,7 +302,7 @@ void entsperre(int ordner)
 } // namespace
 
 IniSchreibfehler::IniSchreibfehler(const QString &path)
-    : std::runtime_error((QLatin1StringView("In ") + path + QLatin1StringView(" kann nicht geschrieben werden")).toStdString())
+    : std::runtime_error(QCoreApplication::translate("IniDatei", "In %1 kann nicht geschrieben werden").arg(path).toStdString())
 {
 }
 

@@ -9,7 +9,8 @@
 #include <sys/stat.h>
 #include <vector>
 
-// Thrown when save() cannot write the file; what() is "In <path> kann nicht geschrieben werden".
+// Thrown when save() cannot write the file; what() is "In <path> kann nicht geschrieben werden", or
+// the same in the language of the translation loaded.
 class IniSchreibfehler : public std::runtime_error
 {
 public:

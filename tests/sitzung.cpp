@@ -1,0 +1,78 @@
+// One game in whatever language the environment picks, played the same way every time: "Hard" chosen
+// in the options, the test player at the keys through the main window's handlers in game time, a
+// pause on the way, and the score recorded under a name in Highscore.ini in the working folder once
+// the enemies hit the cannon (or after ten minutes of play). Prints the main window's "Optionen"
+// item, to show which language the session spoke, then the log line by line.
+
+#include "Formulare.h"
+#include "Protokoll.h"
+#include "Testhilfen.h"
+#include "Testspieler.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    StummerKlang klang;
+    const Programm programm(&klang);
+    QStringList meldungen;
+    MeldeSpeicherfehler([&meldungen](const QString &meldung) { meldungen.append(meldung); });
+
+    Form4->RadioButton3Click();
+    // The clock is the game's own: the real timers run, but no event loop ever lets them fire.
+    Form1->Start1Click();
+    const Spielstand &s = Form1->kern().Spiel;
+    const int tick = Form1->Timer2->interval();
+    const int schritt = Form1->Timer1->interval();
+    const int feuer = Form1->Timer3->interval();
+    int naechsterTick = tick;
+    int naechsterSchritt = schritt;
+    int naechstesFeuer = feuer;
+    bool gehalten = false;
+    for (int zeit = 0; zeit < 10 * 60 * 1000 && !s.SpielEnde;) {
+        zeit = std::min({naechsterTick, naechsterSchritt, naechstesFeuer});
+        if (zeit >= 60 * 1000 && !gehalten) {
+            gehalten = true;
+            Form1->Tastendruck(Qt::Key_P);
+            if (!Form1->pausiert())
+                meldungen.append(QStringLiteral("P did not hold the game"));
+            Form1->Tastendruck(Qt::Key_P);
+        }
+        if (zeit == naechsterTick) {
+            if ((zeit / tick) % 5 == 0) {
+                if (const int taste = Testspieler::spielerTaste(s))
+                    Form1->Taste(taste);
+            }
+            Form1->Timer2Timer();
+            naechsterTick += tick;
+        } else if (zeit == naechsterSchritt) {
+            Form1->Timer1Timer();
+            naechsterSchritt += schritt;
+        } else {
+            Form1->Timer3Timer();
+            naechstesFeuer += feuer;
+        }
+    }
+    if (!s.SpielEnde)
+        Form1->GameOver();
+    Form5->NameEdit->setText(QStringLiteral("Spielerin"));
+    Form3->OnActivate();
+
+    std::puts(qPrintable(Form1->Menu1->text()));
+    for (const QString &zeile : Form2->protokoll().lines())
+        std::puts(qPrintable(zeile));
+    for (const QString &meldung : meldungen)
+        std::fprintf(stderr, "%s\n", qPrintable(meldung));
+    return meldungen.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,380 @@
+// The game's languages: which one a player's list of languages picks, every text of the windows and
+// their dialogs in it, and the data a game writes, which is the same in every language.
+
+#include "Bildfeld.h"
+#include "Formulare.h"
+#include "Spielumgebung.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+namespace {
+
+// One text of the translation file: where tr() finds it, the German text and the English one, and
+// both as patterns in which each %1 stands for whatever the code fills in.
+struct Eintrag
+{
+    QString kontext;
+    QString quelle;
+    QString uebersetzung;
+    QRegularExpression quellMuster;
+    QRegularExpression uebersetzungsMuster;
+};
+
+QRegularExpression muster(const QString &text)
+{
+    QStringList teile = text.split(QRegularExpression(QStringLiteral("%\\d")));
+    for (QString &teil : teile)
+        teil = QRegularExpression::escape(teil);
+    return QRegularExpression(QRegularExpression::anchoredPattern(teile.join(QStringLiteral("(.*)"))));
+}
+
+QList<Eintrag> leseUebersetzung()
+{
+    QFile datei(QStringLiteral(ZY_UEBERSETZUNG));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    QList<Eintrag> eintraege;
+    QXmlStreamReader xml(&datei);
+    QString kontext;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            kontext = xml.readElementText();
+        else if (xml.name() == u"source")
+            eintraege.append({kontext, xml.readElementText(), {}, {}, {}});
+        else if (xml.name() == u"translation") {
+            Eintrag &e = eintraege.last();
+            e.uebersetzung = xml.readElementText();
+            e.quellMuster = muster(e.quelle);
+            e.uebersetzungsMuster = muster(e.uebersetzung);
+        }
+    }
+    return eintraege;
+}
+
+// One text on screen: which window (by its class, the context of its texts), widget and property shows
+// it, and the text.
+struct Text
+{
+    QString wo;
+    QString text;
+};
+
+void merke(QList<Text> &texte, const QString &wo, const QString &text)
+{
+    if (!text.isEmpty())
+        texte.append({wo, text});
+}
+
+// The menu a menu bar opens for the items it has no room for: Qt's own, it only repeats some of the
+// bar's items, as many as the bar's width at the moment leaves out.
+bool istUeberlaufmenue(const QWidget *w)
+{
+    const auto *leiste = qobject_cast<const QMenuBar *>(w->parentWidget());
+    if (!leiste || !qobject_cast<const QMenu *>(w))
+        return false;
+    const QList<QAction *> aktionen = leiste->actions();
+    return std::none_of(aktionen.begin(), aktionen.end(), [w](const QAction *a) { return a->menu() == w; });
+}
+
+// Every text a window shows or can show: its title, and for it and each widget in it the texts,
+// tooltips, placeholders, list items, the actions of menus and the picture boxes' overlays.
+void sammle(QWidget *fenster, QList<Text> &texte)
+{
+    const QString name = QString::fromLatin1(fenster->metaObject()->className());
+    merke(texte, name + QStringLiteral(" title"), fenster->windowTitle());
+    QList<QWidget *> widgets{fenster};
+    widgets += fenster->findChildren<QWidget *>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget *w = widgets[i];
+        if (istUeberlaufmenue(w))
+            continue;
+        const QString wo = QStringLiteral("%1 %2#%3").arg(name, QString::fromLatin1(w->metaObject()->className())).arg(i);
+        merke(texte, wo + QStringLiteral(" toolTip"), w->toolTip());
+        merke(texte, wo + QStringLiteral(" statusTip"), w->statusTip());
+        merke(texte, wo + QStringLiteral(" whatsThis"), w->whatsThis());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            merke(texte, wo, label->text());
+        if (auto *knopf = qobject_cast<QAbstractButton *>(w))
+            merke(texte, wo, knopf->text());
+        if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
+            merke(texte, wo, zeile->text());
+            merke(texte, wo + QStringLiteral(" placeholder"), zeile->placeholderText());
+        }
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            merke(texte, wo, box->currentText());
+            merke(texte, wo + QStringLiteral(" placeholder"), box->placeholderText());
+            for (int k = 0; k < box->count(); ++k)
+                merke(texte, wo + QStringLiteral(" item"), box->itemText(k));
+        }
+        if (auto *feld = qobject_cast<Bildfeld *>(w)) {
+            for (const QString &zeile : feld->overlay())
+                merke(texte, wo + QStringLiteral(" overlay"), zeile);
+        }
+        for (const QAction *aktion : w->actions()) {
+            merke(texte, wo + QStringLiteral(" action"), aktion->text());
+            merke(texte, wo + QStringLiteral(" action toolTip"), aktion->toolTip());
+            merke(texte, wo + QStringLiteral(" action statusTip"), aktion->statusTip());
+        }
+    }
+}
+
+void sammleAlle(QList<Text> &texte)
+{
+    for (QWidget *fenster : AlleFormulare())
+        sammle(fenster, texte);
+}
+
+// The texts of all five windows in the language the program picks now, in every state that changes
+// one: freshly made, the options before and after a preset, a game started, scored and held, the game-over
+// dialog, the high-score table and the message when the table cannot be saved.
+QList<Text> alleTexte()
+{
+    QList<Text> texte;
+    Arbeitsordner ordner;
+    if (!ordner.bereit)
+        return {};
+    Spielumgebung u;
+    sammleAlle(texte);
+
+    Form4->Timer1Timer();
+    sammle(Form4, texte);
+    Form4->RadioButton1Click();
+    Form4->Timer1Timer();
+    sammle(Form4, texte);
+
+    Form1->Start1Click();
+    Form1->Timer1Timer();
+    Form1->pausiere();
+    sammle(Form1, texte);
+    Form1->GameOver();
+    Form5->OnActivate();
+    sammle(Form5, texte);
+
+    // A folder where the table should be: the save is refused and a message box says so.
+    QDir().mkdir(QStringLiteral("Highscore.ini"));
+    QTimer::singleShot(0, [&] {
+        if (auto *meldung = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            sammle(meldung, texte);
+            meldung->reject();
+        }
+    });
+    Form3->OnActivate();
+    sammle(Form3, texte);
+    return texte;
+}
+
+QLocale deutsch()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+QLocale englisch()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
+
+class SpracheTest : public QObject
+{
+    Q_OBJECT
+
+    QList<Eintrag> m_eintraege;
+
+    // The entry whose German text in the window's context matches text, or failing that the only
+    // entry that does in any context; nullptr when none does.
+    const Eintrag *eintragFuer(const QString &kontext, const QString &text, QRegularExpressionMatch &treffer) const
+    {
+        const Eintrag *gefunden = nullptr;
+        for (const Eintrag &e : m_eintraege) {
+            QRegularExpressionMatch m = e.quellMuster.match(text);
+            if (!m.hasMatch())
+                continue;
+            if (e.kontext == kontext) {
+                treffer = m;
+                return &e;
+            }
+            if (!gefunden) {
+                treffer = m;
+                gefunden = &e;
+            }
+        }
+        return gefunden;
+    }
+
+    // What the German text is to read in English: its entry's translation with the same values
+    // filled in, or the text itself when it is none of the translated ones.
+    QString uebersetzt(const Text &text) const
+    {
+        QRegularExpressionMatch treffer;
+        const Eintrag *e = eintragFuer(text.wo.section(u' ', 0, 0), text.text, treffer);
+        if (!e)
+            return text.text;
+        QString ergebnis = e->uebersetzung;
+        for (int k = 1; k <= treffer.lastCapturedIndex(); ++k)
+            ergebnis = ergebnis.arg(treffer.captured(k));
+        return ergebnis;
+    }
+
+    // True when text is one of the translation's German texts that English says differently, and
+    // no English text as well (as "Medium", a preset in both languages and a speed in English).
+    bool istDeutsch(const QString &text) const
+    {
+        const auto passt = [&text](const QRegularExpression &m) { return m.match(text).hasMatch(); };
+        return std::any_of(m_eintraege.begin(), m_eintraege.end(),
+                           [&](const Eintrag &e) { return e.quelle != e.uebersetzung && passt(e.quellMuster); })
+            && std::none_of(m_eintraege.begin(), m_eintraege.end(),
+                            [&](const Eintrag &e) { return passt(e.uebersetzungsMuster); });
+    }
+
+    bool istEnglisch(const QString &text) const
+    {
+        const auto passt = [&text](const QRegularExpression &m) { return m.match(text).hasMatch(); };
+        return std::any_of(m_eintraege.begin(), m_eintraege.end(),
+                           [&](const Eintrag &e) { return e.quelle != e.uebersetzung && passt(e.uebersetzungsMuster); })
+            && std::none_of(m_eintraege.begin(), m_eintraege.end(), [&](const Eintrag &e) { return passt(e.quellMuster); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_eintraege = leseUebersetzung();
+        QVERIFY(!m_eintraege.isEmpty());
+        for (const Eintrag &e : m_eintraege)
+            QVERIFY2(!e.uebersetzung.isEmpty(), qPrintable(e.quelle));
+    }
+
+    void theFirstLanguageWithATranslationOrGermanWins_data()
+    {
+        QTest::addColumn<QStringList>("sprachen");
+        QTest::addColumn<QString>("datei");
+        const QString en = QStringLiteral(":/i18n/zyrabon_en.qm");
+        QTest::newRow("English") << QStringList{u"en"_qs, u"en-Latn-US"_qs, u"en-US"_qs} << en;
+        QTest::newRow("British English") << QStringList{u"en-GB"_qs, u"en-Latn-GB"_qs, u"en"_qs} << en;
+        QTest::newRow("French, then English") << QStringList{u"fr"_qs, u"fr-FR"_qs, u"en"_qs, u"en-US"_qs} << en;
+        QTest::newRow("German") << QStringList{u"de-DE"_qs, u"de-Latn-DE"_qs, u"de"_qs} << QString();
+        QTest::newRow("Austrian German, then English") << QStringList{u"de-AT"_qs, u"en"_qs} << QString();
+        QTest::newRow("German before English") << QStringList{u"de"_qs, u"de-DE"_qs, u"en"_qs} << QString();
+        QTest::newRow("French alone") << QStringList{u"fr-FR"_qs, u"fr"_qs} << QString();
+        QTest::newRow("C locale") << QStringList{u"C"_qs} << QString();
+        QTest::newRow("C, then English") << QStringList{u"C"_qs, u"en"_qs} << en;
+        QTest::newRow("none") << QStringList() << QString();
+    }
+
+    void theFirstLanguageWithATranslationOrGermanWins()
+    {
+        QFETCH(QStringList, sprachen);
+        QFETCH(QString, datei);
+        QCOMPARE(Uebersetzung(sprachen), datei);
+    }
+
+    // Run with the environment's language settings; ZY_ERWARTET names the language they must give.
+    void everyTextIsInTheEnvironmentsLanguage()
+    {
+        const QString erwartet = qEnvironmentVariable("ZY_ERWARTET");
+        QVERIFY(erwartet == u"de" || erwartet == u"en");
+        const QList<Text> hier = alleTexte();
+        QLocale::setDefault(erwartet == u"en" ? deutsch() : englisch());
+        const QList<Text> dort = alleTexte();
+        QLocale::setDefault(QLocale::system());
+        const QList<Text> &deutscheTexte = erwartet == u"en" ? dort : hier;
+        const QList<Text> &englischeTexte = erwartet == u"en" ? hier : dort;
+
+        // Every text of the other language stands in the same place, translated.
+        QStringList englischeOrte, deutscheOrte, englischeTextliste, erwarteteTextliste;
+        for (const Text &t : englischeTexte) {
+            englischeOrte.append(t.wo);
+            englischeTextliste.append(t.text);
+        }
+        for (const Text &t : deutscheTexte) {
+            deutscheOrte.append(t.wo);
+            erwarteteTextliste.append(uebersetzt(t));
+        }
+        QCOMPARE(englischeOrte, deutscheOrte);
+        QCOMPARE(englischeTextliste, erwarteteTextliste);
+
+        // Nothing of the other language shows, and every text of the translation file is reached.
+        for (const Text &t : hier) {
+            const bool fremd = erwartet == u"en" ? istDeutsch(t.text) : istEnglisch(t.text);
+            QVERIFY2(!fremd, qPrintable(t.wo + QStringLiteral(": ") + t.text));
+        }
+        for (const Eintrag &e : m_eintraege) {
+            const QRegularExpression &gesucht = erwartet == u"en" ? e.uebersetzungsMuster : e.quellMuster;
+            QVERIFY2(std::any_of(hier.begin(), hier.end(), [&](const Text &t) { return gesucht.match(t.text).hasMatch(); }),
+                     qPrintable(e.kontext + QStringLiteral(": ") + e.quelle));
+        }
+
+        // A text the same in both languages is a word the translation keeps, a name or a number:
+        // any other would be a German text the code never hands to the translation.
+        const QStringList namen{u"Zyrabon"_qs, u"Form2"_qs, u"Form3"_qs, u"Label3"_qs, u"OK"_qs};
+        const QRegularExpression zahl(QStringLiteral("^-?[0-9]+$"));
+        for (qsizetype i = 0; i < deutscheTexte.size(); ++i) {
+            const QString &text = deutscheTexte[i].text;
+            if (text != englischeTexte[i].text || namen.contains(text) || zahl.match(text).hasMatch())
+                continue;
+            QVERIFY2(std::any_of(m_eintraege.begin(), m_eintraege.end(),
+                                 [&](const Eintrag &e) { return e.quelle == text && e.uebersetzung == text; }),
+                     qPrintable(deutscheTexte[i].wo + QStringLiteral(": ") + text));
+        }
+    }
+
+    void theLogAndTheTableAreTheSameInEveryLanguage()
+    {
+        QByteArray ausgabe[2];
+        QByteArray tabelle[2];
+        for (int i = 0; i < 2; ++i) {
+            QTemporaryDir ordner;
+            QVERIFY(ordner.isValid());
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+                umgebung.remove(QString::fromLatin1(name));
+            if (i == 1)
+                umgebung.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+            else
+                umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+            QProcess sitzung;
+            sitzung.setWorkingDirectory(ordner.path());
+            sitzung.setProcessEnvironment(umgebung);
+            sitzung.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            sitzung.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sitzung"), QStringList());
+            QVERIFY(sitzung.waitForFinished(120000));
+            QCOMPARE(sitzung.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(sitzung.exitCode(), 0);
+            ausgabe[i] = sitzung.readAllStandardOutput();
+            tabelle[i] = dateiBytes(ordner.filePath(QStringLiteral("Highscore.ini")));
+        }
+        const qsizetype erste[2] = {ausgabe[0].indexOf('\n'), ausgabe[1].indexOf('\n')};
+        // The sessions spoke German and English ...
+        const auto optionen = std::find_if(m_eintraege.begin(), m_eintraege.end(), [](const Eintrag &e) {
+            return e.kontext == u"TForm1" && e.quelle == u"Optionen";
+        });
+        QVERIFY(optionen != m_eintraege.end() && optionen->uebersetzung != optionen->quelle);
+        QCOMPARE(QString::fromUtf8(ausgabe[0].left(erste[0])), optionen->quelle);
+        QCOMPARE(QString::fromUtf8(ausgabe[1].left(erste[1])), optionen->uebersetzung);
+        // ... and wrote the same log and the same table, byte for byte.
+        const QByteArray log = ausgabe[0].mid(erste[0] + 1);
+        QVERIFY(log.count('\n') > 100);
+        QVERIFY(log.contains("WIN13\n"));
+        QCOMPARE(ausgabe[1].mid(erste[1] + 1), log);
+        QCOMPARE(tabelle[1], tabelle[0]);
+        QVERIFY(tabelle[0].contains("[Platz1]\r\nName=Spielerin\r\n"));
+    }
+};
+
+QTEST_MAIN(SpracheTest)
+#include "tst_sprache.moc"

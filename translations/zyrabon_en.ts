@@ -1,0 +1,163 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>IniDatei</name>
+    <message>
+        <source>In %1 kann nicht geschrieben werden</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Spiel beenden</source>
+        <translation>Quit Game</translation>
+    </message>
+    <message>
+        <source>Punkte: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>P: weiter</source>
+        <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
+        <translation>P: resume</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Platz</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Auswahl</source>
+        <extracomment>What a selection box shows until one of its items is chosen.</extracomment>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Optionen schließen</source>
+        <translation>Close Options</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Feindbewegung</source>
+        <translation>Enemy movement</translation>
+    </message>
+    <message>
+        <source>Langsam</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Feindschussgeschwindigkeit</source>
+        <translation>Enemy shot speed</translation>
+    </message>
+    <message>
+        <source>Schussgeschwindigkeit</source>
+        <translation>Shot speed</translation>
+    </message>
+    <message>
+        <source>Häufigkeit des Feindbeschusses</source>
+        <translation>Enemy fire rate</translation>
+    </message>
+    <message>
+        <source>Niedrig</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Punktemultiplikator:</source>
+        <translation>Score multiplier:</translation>
+    </message>
+    <message>
+        <source>Punktemultiplikator: 1,1</source>
+        <extracomment>Shown while a box has nothing chosen; the figure is always this one.</extracomment>
+        <translation>Score multiplier: 1.1</translation>
+    </message>
+    <message>
+        <source>Punktemultiplikator: %1</source>
+        <translation>Score multiplier: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>Ihre Punktzahl beträgt:</source>
+        <translation>Your score:</translation>
+    </message>
+    <message>
+        <source>Wenn sie sich in die Highscore eintragen wollen</source>
+        <translation>To enter the high-score table,</translation>
+    </message>
+    <message>
+        <source>bitte hier ihren Namen eingeben</source>
+        <translation>please type your name here</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <extracomment>The button that records the name and the score in the high-score table.</extracomment>
+        <translation>High Score</translation>
+    </message>
+</context>
+</TS>
