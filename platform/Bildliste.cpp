@@ -2,6 +2,13 @@
 
 #include <QPainter>
 
+QImage loadPicture(const QString &resource)
+{
+    // Named, the format is read by Qt's own PNG reader; unnamed, Qt loads every image format plugin
+    // to ask each whether it can read the file.
+    return QImage(resource, "PNG");
+}
+
 Bildliste::Bildliste(const QImage &sheet, QSize imageSize)
     : m_blatt(sheet.convertToFormat(QImage::Format_ARGB32))
     , m_groesse(imageSize)
