@@ -78,10 +78,11 @@ constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
 // constructor and destructor while that thread holds no events of ours.
 struct PulseKlang::Zustand
 {
-    // Per cue: its samples followed by silence up to the longest cue, so that writing one block at
-    // the read position replaces everything a previous cue left queued.
+    // Per cue: its samples. Each is written followed by silence up to the longest cue's length, so
+    // that writing at the read position replaces everything a previous cue left queued.
     std::array<std::vector<int16_t>, 3> bloecke;
     std::array<pa_usec_t, 3> dauer{};
+    size_t laengste = 0;
 
     pa_threaded_mainloop *schleife = nullptr;
     pa_mainloop_api *api = nullptr;
@@ -186,6 +187,12 @@ struct PulseKlang::Zustand
         // Written at the read position: whatever is still queued, the rest of a cue or silence,
         // is replaced, and the server rewinds what it had already mixed of it.
         pa_stream_write(strom, block.data(), block.size() * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
+        static constexpr std::array<int16_t, 4096> stille{};
+        for (size_t rest = laengste - block.size(); rest > 0;) {
+            const size_t stueck = std::min(rest, stille.size());
+            pa_stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+            rest -= stueck;
+        }
         plane(ruhe, dauer[size_t(cue - 1)] + Nachlauf, &Zustand::ruhen);
     }
 
@@ -257,16 +264,10 @@ struct PulseKlang::Zustand
 PulseKlang::PulseKlang()
     : d(std::make_unique<Zustand>())
 {
-    std::array<std::vector<int16_t>, 3> cues;
-    size_t laengste = 0;
-    for (int cue = 1; cue <= 3; ++cue) {
-        cues[size_t(cue - 1)] = decodeCue(cue);
-        laengste = std::max(laengste, cues[size_t(cue - 1)].size());
-    }
-    for (size_t i = 0; i < cues.size(); ++i) {
-        d->dauer[i] = pa_usec_t(cues[i].size()) * PA_USEC_PER_SEC / KlangRate;
-        d->bloecke[i] = std::move(cues[i]);
-        d->bloecke[i].resize(laengste, 0);
+    for (size_t i = 0; i < d->bloecke.size(); ++i) {
+        d->bloecke[i] = decodeCue(int(i) + 1);
+        d->dauer[i] = pa_usec_t(d->bloecke[i].size()) * PA_USEC_PER_SEC / KlangRate;
+        d->laengste = std::max(d->laengste, d->bloecke[i].size());
     }
 
     d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
