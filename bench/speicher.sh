@@ -10,11 +10,12 @@
 # Goal: game / empty window ≤ 1.35 (median of the rounds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BAU=${1:-build}
+BAU=$(realpath "${1:-build}")
 SEKUNDEN=${2:-10}
 RUNDEN=${3:-5}
 export LC_ALL=C
 . bench/anzeige.sh
+. bench/prozesszeit.sh
 leer=""
 spiel=""
 ARBEIT=$(mktemp -d)
@@ -29,9 +30,9 @@ spitze() {
 
 ZEILEN=()
 for runde in $(seq "$RUNDEN"); do
-  (cd "$ARBEIT" && exec "$OLDPWD/$BAU/bench/minimal_window") >/dev/null 2>&1 &
+  (cd "$ARBEIT" && exec "$BAU/bench/minimal_window") >/dev/null 2>&1 &
   leer=$!
-  (cd "$ARBEIT" && exec "$OLDPWD/$BAU/bench/play_driver") >/dev/null 2>&1 &
+  (cd "$ARBEIT" && exec "$BAU/bench/play_driver") >/dev/null 2>&1 &
   spiel=$!
   sleep "$SEKUNDEN"
   l=$(spitze "$leer"); s=$(spitze "$spiel")
@@ -42,11 +43,7 @@ for runde in $(seq "$RUNDEN"); do
   awk -v l="$l" -v s="$s" -v r="$runde" 'BEGIN {
     printf "round %d: empty window %.1f MB, game %.1f MB, ratio %.3f\n", r, l / 1024, s / 1024, s / l }'
 done
-printf '%s\n' "${ZEILEN[@]}" | awk '
-  function median(v, n,   i, j, t) {
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
+printf '%s\n' "${ZEILEN[@]}" | awk "$MEDIAN_AWK"'
   { l[NR] = $1; s[NR] = $2; q[NR] = $2 / $1 }
   END {
     printf "median: empty window %.1f MB, game %.1f MB; game / empty window %.3f (goal <= 1.35)\n",
