@@ -6,7 +6,6 @@
 #include <QBackingStore>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -27,7 +26,7 @@ class Dateisymbol : public QIconEngine
 public:
     explicit Dateisymbol(const QString &datei)
         : m_datei(datei)
-        , m_groesse(QImageReader(datei, "PNG").size())
+        , m_groesse(pictureSize(datei))
     {
     }
 
