@@ -207,7 +207,7 @@ struct PulseKlang::Zustand
             versuche = Versuche;
         warVerbunden = false;
         if (versuche > 0)
-            plane(wiederholung, ErsteWiederholung << (Versuche - 1 - versuche), &Zustand::wiederholen);
+            plane(wiederholung, ErsteWiederholung << std::max(0, Versuche - 1 - versuche), &Zustand::wiederholen);
     }
 
     // Watches each socket's folder, or the nearest folder above it that exists; true when a socket
