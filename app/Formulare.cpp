@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -95,7 +94,7 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     // Form1 loads the sprites; Form4 sets the game settings before any game can start.
     Form1 = merke(new TForm1(klang, zufall));
     // Every window of the game, and every message box it shows, carries the game's icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon-256.png")));
+    Fenster::setApplicationIcon(QStringLiteral(":/images/icon-256.png"));
     Form3 = merke(new TForm3);
     Form4 = merke(new TForm4);
     Form2 = merke(new TForm2);

@@ -31,9 +31,9 @@ Spielkern::Spielkern(Zeichenflaeche &spielfeld, Klang &klang, Spaltenzufall &zuf
     , m_klang(klang)
     , m_zufall(zufall)
 {
-    ImageList1 = Bildliste(QImage(QStringLiteral(":/images/spieler.png")), {30, 30});
-    Gegnerlist = Bildliste(QImage(QStringLiteral(":/images/gegner.png")), {16, 16});
-    ImageList2 = Bildliste(QImage(QStringLiteral(":/images/gameover.png")), {223, 31});
+    ImageList1 = Bildliste(loadPicture(QStringLiteral(":/images/spieler.png")), {30, 30});
+    Gegnerlist = Bildliste(loadPicture(QStringLiteral(":/images/gegner.png")), {16, 16});
+    ImageList2 = Bildliste(loadPicture(QStringLiteral(":/images/gameover.png")), {223, 31});
     OnCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Bildfeld.h"
+#include "Bildliste.h"
 #include "Buehne.h"
 #include "Fenster.h"
 
@@ -69,7 +70,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
 
     Image2 = new Bildfeld(m_flaeche, 377, 65, Qt::black);
     Image2->move(24, 16);
-    Image2->setPicture(QImage(QStringLiteral(":/images/titel.png")));
+    Image2->setPicture(loadPicture(QStringLiteral(":/images/titel.png")));
 
     Image1->move(20, 84);
     Image1->hide();

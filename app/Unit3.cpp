@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "Bildfeld.h"
+#include "Bildliste.h"
 #include "Fenster.h"
 #include "IniDatei.h"
 
@@ -30,7 +31,7 @@ TForm3::TForm3(QWidget *eltern)
 
     Image2 = new Bildfeld(this, 217, 41, Qt::black);
     Image2->move(56, 8);
-    Image2->setPicture(QImage(QStringLiteral(":/images/highscore.png")));
+    Image2->setPicture(loadPicture(QStringLiteral(":/images/highscore.png")));
     Label1 = Fenster::whiteLabel(this, tr("Platz"), 32, 72);
     Label2 = Fenster::whiteLabel(this, tr("Name"), 100, 72);
     Label3 = Fenster::whiteLabel(this, tr("Punkte"), 200, 72);

@@ -127,10 +127,10 @@ TForm4::TForm4(QWidget *eltern)
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
     connect(RadioButton3, &QRadioButton::clicked, this, &TForm4::RadioButton3Click);
 
+    // Runs only while the window is shown: nothing reads the label while it is hidden.
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
-    Timer1->start();
 
     Fenster::place(this, 212, 284, 406, 215);
     OnCreate();
@@ -218,6 +218,20 @@ void TForm4::Timer1Timer()
         PunkteMultiLabel->setText(
             tr("Punktemultiplikator: %1").arg(QLocale().toString(Einstellungen.OptMultiplikator, 'g', 15)));
     PunkteMultiLabel->adjustSize();
+}
+
+void TForm4::showEvent(QShowEvent *e)
+{
+    // The label shows what was chosen while the window was hidden from its first picture on.
+    Timer1Timer();
+    Timer1->start();
+    Formular<QMainWindow>::showEvent(e);
+}
+
+void TForm4::hideEvent(QHideEvent *e)
+{
+    Timer1->stop();
+    Formular<QMainWindow>::hideEvent(e);
 }
 
 void TForm4::Optionenschlieen1Click()

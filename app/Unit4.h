@@ -45,6 +45,10 @@ public:
     void Timer1Timer();
     void Optionenschlieen1Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+
 private:
     void OnCreate();
     void waehleVoreinstellung(int index);

@@ -1,6 +1,7 @@
 #include "Unit5.h"
 
 #include "Bildfeld.h"
+#include "Bildliste.h"
 #include "Fenster.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ TForm5::TForm5(QWidget *eltern)
 
     Image1 = new Bildfeld(this, 225, 33, Qt::black);
     Image1->move(32, 8);
-    Image1->setPicture(QImage(QStringLiteral(":/images/gameover.png")));
+    Image1->setPicture(loadPicture(QStringLiteral(":/images/gameover.png")));
     Label2 = Fenster::whiteLabel(this, tr("Ihre Punktzahl beträgt:"), 32, 56);
     Label3 = Fenster::whiteLabel(this, QStringLiteral("Label3"), 176, 56);
     Label4 = Fenster::whiteLabel(this, tr("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);

@@ -2,6 +2,9 @@
 // when it is first exposed, timed the same way as startup_probe (see bench/startup.sh):
 //
 //   build/bench/minimal_window "${EPOCHREALTIME/./}"
+//
+// Without a launch stamp the window stays open until the program is killed: the yardstick for the
+// game's memory and wake-ups (bench/speicher.sh, bench/weckungen.sh).
 
 #include "Startzeit.h"
 
@@ -15,7 +18,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget fenster;
     Startzeit::ErstesExpose beobachter([&fenster] { return fenster.windowHandle(); });
-    app.installEventFilter(&beobachter);
+    if (argc > 1)
+        app.installEventFilter(&beobachter);
     Startzeit::marke("app_ms");
     fenster.show();
     return QApplication::exec();

@@ -55,11 +55,7 @@ for lauf in $(seq "$LAEUFE"); do
   read -r mcpu pcpu mweck pweck <<<"$zeile"
   echo "run $lauf: menu $mcpu % CPU, $mweck wake-ups/s; held game $pcpu % CPU, $pweck wake-ups/s"
 done
-printf '%s\n' "${ZEILEN[@]}" | awk '
-  function median(v, n,   i, j, t) {
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
+printf '%s\n' "${ZEILEN[@]}" | awk "$MEDIAN_AWK"'
   { mc[NR] = $1; pc[NR] = $2; mw[NR] = $3; pw[NR] = $4 }
   END {
     m1 = median(mc, NR); p1 = median(pc, NR); m2 = median(mw, NR); p2 = median(pw, NR)

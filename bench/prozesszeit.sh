@@ -2,6 +2,13 @@
 
 TAKT=$(getconf CLK_TCK)
 
+# An awk function for the scripts' summaries: median(v, n) of v[1..n] (sorts v).
+MEDIAN_AWK='
+  function median(v, n,   i, j, t) {
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }'
+
 # utime + stime of process $1 in clock ticks (fields 14 and 15; the name in brackets may hold spaces).
 cpu_ticks() {
   local stat

@@ -9,12 +9,11 @@
 
 Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &background, Resolution resolution)
     : QWidget(parent)
-    , m_bild(width, height, QImage::Format_RGB32)
+    , m_bildgroesse(width, height)
+    , m_grund(background)
     , m_aufloesung(resolution)
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
-    m_bild.fill(background);
-    m_flaeche.takeChangedRegion(); // the first paint shows the whole box anyway
     resize(width, height);
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
@@ -23,10 +22,27 @@ Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &backgro
 
 void Bildfeld::setPicture(const QImage &picture)
 {
+    m_bildGemacht = true;
     m_bild = picture.convertToFormat(QImage::Format_RGB32);
     const QSizeF groesse = m_bild.deviceIndependentSize();
     setAttribute(Qt::WA_OpaquePaintEvent, groesse.width() >= width() && groesse.height() >= height());
     neuesBild();
+}
+
+QImage &Bildfeld::image()
+{
+    macheBild();
+    return m_bild;
+}
+
+void Bildfeld::macheBild()
+{
+    if (m_bildGemacht)
+        return;
+    m_bildGemacht = true;
+    m_bild = QImage(m_bildgroesse, QImage::Format_RGB32);
+    m_bild.fill(m_grund);
+    m_flaeche.takeChangedRegion(); // the first paint shows the whole box anyway
 }
 
 void Bildfeld::setOverlay(const QStringList &lines)
@@ -67,6 +83,7 @@ void Bildfeld::zeichneUeberlagerung(QPainter &p) const
 
 Zeichenflaeche &Bildfeld::canvas()
 {
+    macheBild();
     if (m_aufloesung == Resolution::WindowPixels)
         return m_flaeche;
     const qreal verhaeltnis = devicePixelRatioF();
@@ -162,6 +179,7 @@ void Bildfeld::paintEvent(QPaintEvent *e)
 {
     // A paint that comes before the changes were taken (an expose, a grab) shows them already; taking
     // them here keeps the screen's copy in step, also when this paint goes somewhere else.
+    macheBild();
     const QRegion offen = m_flaeche.takeChangedRegion();
     if (!offen.isEmpty())
         update(offen);

@@ -59,7 +59,8 @@ public:
     }
 
     // The canvas as kept; a canvas in device pixels holds devicePixelRatio() pixels per window pixel.
-    QImage &image() { return m_bild; }
+    // It is made, filled with the background, when first needed: a box never drawn on or shown holds none.
+    QImage &image();
     // Draws in window pixels; a canvas in device pixels first takes on the screen's current ratio.
     Zeichenflaeche &canvas();
 
@@ -68,12 +69,16 @@ protected:
 
 private:
     void zeichneUeberlagerung(QPainter &p) const;
+    void macheBild();
     void neuesBild();
     void geaendert();
     void zeigeAenderungen();
     bool zeigeDirekt(const QRegion &geaendert);
 
     QImage m_bild;
+    QSize m_bildgroesse;
+    QColor m_grund;
+    bool m_bildGemacht = false;
     QStringList m_ueberlagerung;
     std::function<void(const QRegion &)> m_umleitung;
     Resolution m_aufloesung;

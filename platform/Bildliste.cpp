@@ -1,6 +1,33 @@
 #include "Bildliste.h"
 
+#include <QImageReader>
 #include <QPainter>
+
+namespace {
+
+// Qt's own PNG reader, and no other: asked to detect the format, or to look further than the one
+// named, Qt loads every image format plugin to ask each whether it can read the file.
+void nurPng(QImageReader &leser)
+{
+    leser.setFormat("PNG");
+    leser.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
+QImage loadPicture(const QString &resource)
+{
+    QImageReader leser(resource);
+    nurPng(leser);
+    return leser.read();
+}
+
+QSize pictureSize(const QString &resource)
+{
+    QImageReader leser(resource);
+    nurPng(leser);
+    return leser.size();
+}
 
 Bildliste::Bildliste(const QImage &sheet, QSize imageSize)
     : m_blatt(sheet.convertToFormat(QImage::Format_ARGB32))

@@ -2,6 +2,11 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
+
+// A PNG picture from the program's resources, and its size without decoding it.
+QImage loadPicture(const QString &resource);
+QSize pictureSize(const QString &resource);
 
 // A row of equal images cut from one sprite sheet, as the game's image lists hold them.
 class Bildliste

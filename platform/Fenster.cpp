@@ -1,17 +1,71 @@
 #include "Fenster.h"
 
+#include "Bildliste.h"
+
+#include <QApplication>
 #include <QBackingStore>
+#include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPalette>
 #include <QRegion>
 #include <QWidget>
+#include <QPainter>
 #include <QWindow>
 
 #include <cmath>
 
+namespace {
+
+// An icon drawn from its picture file each time it is asked for: Qt's own keeps every size it has
+// decoded for as long as the icon lives, though a window's icon is only read when the window is made.
+class Dateisymbol : public QIconEngine
+{
+public:
+    explicit Dateisymbol(const QString &datei)
+        : m_datei(datei)
+        , m_groesse(pictureSize(datei))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawImage(rect, loadPicture(m_datei));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QImage bild = loadPicture(m_datei);
+        if (!bild.isNull() && bild.size() != size)
+            bild = bild.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(bild));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_groesse.scaled(size.boundedTo(m_groesse), Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_groesse}; }
+    bool isNull() override { return m_groesse.isEmpty(); }
+    QIconEngine *clone() const override { return new Dateisymbol(*this); }
+    QString key() const override { return QStringLiteral("Dateisymbol"); }
+
+private:
+    QString m_datei;
+    QSize m_groesse;
+};
+
+} // namespace
+
 namespace Fenster {
+
+void setApplicationIcon(const QString &resource)
+{
+    QApplication::setWindowIcon(QIcon(new Dateisymbol(resource)));
+}
 
 void show(QWidget *window)
 {

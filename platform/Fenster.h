@@ -33,6 +33,11 @@ bool writeToScreen(QWidget *window, const QRegion &area, const std::function<voi
 // fixes it again at width × height.
 void fixClientSize(QWidget *window, bool fixed, int width = 0, int height = 0);
 
+// Gives every window of the application, and every message box, the PNG picture in resource as its
+// icon, at the picture's own size. It is decoded whenever a window takes it on and not kept in memory
+// between.
+void setApplicationIcon(const QString &resource);
+
 // White-on-black look of the game's windows and their plain labels.
 void setBlackBackground(QWidget *widget);
 void setWhiteText(QWidget *widget);

@@ -6,12 +6,16 @@
 #include <pulse/pulseaudio.h>
 
 #include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 QString cueResourcePath(int cue)
 {
@@ -65,8 +69,48 @@ std::vector<int16_t> decodeCue(int cue)
 
 namespace {
 
-// How often to look for a sound server again while there is none.
-constexpr pa_usec_t Wiederholung = 1000 * PA_USEC_PER_MSEC;
+// A server that has just made its socket may not answer yet: it is tried again after these waits,
+// doubling from the first, and then left alone until its socket changes again or a cue is played.
+constexpr pa_usec_t ErsteWiederholung = 100 * PA_USEC_PER_MSEC;
+constexpr int Versuche = 5;
+// A stream the server killed is made again after this wait.
+constexpr pa_usec_t NeuerStrom = 1000 * PA_USEC_PER_MSEC;
+// Cues played while no server answers try to reach one at most this often.
+constexpr std::chrono::seconds CueVersuchAbstand{1};
+
+// Where a sound server on this machine puts its socket, as the client library looks for it: the
+// local addresses in PULSE_SERVER, or else the user's runtime folder. Empty when PULSE_SERVER names
+// only servers elsewhere.
+std::vector<std::string> socketPfade()
+{
+    std::vector<std::string> pfade;
+    if (const char *server = std::getenv("PULSE_SERVER"); server && *server) {
+        const QStringList eintraege = QString::fromLocal8Bit(server).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString eintrag : eintraege) {
+            if (eintrag.startsWith(QLatin1String("unix:")))
+                eintrag.remove(0, 5);
+            if (eintrag.startsWith(QLatin1Char('/')))
+                pfade.push_back(eintrag.toStdString());
+        }
+        return pfade;
+    }
+    if (const char *laufzeit = std::getenv("PULSE_RUNTIME_PATH"); laufzeit && *laufzeit)
+        pfade.push_back(std::string(laufzeit) + "/native");
+    else if (const char *xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
+        pfade.push_back(std::string(xdg) + "/pulse/native");
+    return pfade;
+}
+
+std::string ordnerVon(const std::string &pfad)
+{
+    const size_t schnitt = pfad.find_last_of('/');
+    return schnitt == 0 ? std::string("/") : pfad.substr(0, schnitt);
+}
+
+std::string nameVon(const std::string &pfad)
+{
+    return pfad.substr(pfad.find_last_of('/') + 1);
+}
 // How long a stream stays running after its cue has ended before it is paused.
 constexpr pa_usec_t Nachlauf = 300 * PA_USEC_PER_MSEC;
 // The latency the stream asks the server for; it bounds the delay where the server cannot rewind.
@@ -76,12 +120,16 @@ constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
 
 // Everything below except `wunsch`, `weckfd` and `bereit` belongs to the sound thread, or to the
 // constructor and destructor while that thread holds no events of ours.
+//
+// While no server answers there is no connection object at all (nor its memory pool), and no timer:
+// the thread sleeps until the folder of a server's socket changes or a cue is played.
 struct PulseKlang::Zustand
 {
-    // Per cue: its samples followed by silence up to the longest cue, so that writing one block at
-    // the read position replaces everything a previous cue left queued.
+    // Per cue: its samples. Each is written followed by silence up to the longest cue's length, so
+    // that writing at the read position replaces everything a previous cue left queued.
     std::array<std::vector<int16_t>, 3> bloecke;
     std::array<pa_usec_t, 3> dauer{};
+    size_t laengste = 0;
 
     pa_threaded_mainloop *schleife = nullptr;
     pa_mainloop_api *api = nullptr;
@@ -91,6 +139,17 @@ struct PulseKlang::Zustand
     pa_time_event *wiederholung = nullptr;
     pa_time_event *ruhe = nullptr;
     bool pausiert = true;
+    // Attempts left in the present series of tries to connect.
+    int versuche = 0;
+    bool warVerbunden = false;
+    std::chrono::steady_clock::time_point letzterCueVersuch{};
+
+    // Watches the folders where a server's socket appears (or, while such a folder is missing, the
+    // folder it will be made in); `beobachtet` pairs each watch with the name that matters there.
+    std::vector<std::string> pfade = socketPfade();
+    int beobachter = -1;
+    pa_io_event *beobachtung = nullptr;
+    std::vector<std::pair<int, std::string>> beobachtet;
 
     int weckfd = -1;
     std::atomic<int> wunsch{0};
@@ -106,8 +165,20 @@ struct PulseKlang::Zustand
             ereignis = api->time_new(api, &zeit, rueckruf, this);
     }
 
+    // Starts a series of tries to connect, the first at once.
+    void versucheVerbindung(int anzahl)
+    {
+        if (kontext)
+            return;
+        versuche = anzahl;
+        if (wiederholung)
+            api->time_restart(wiederholung, nullptr);
+        verbinde();
+    }
+
     void verbinde()
     {
+        --versuche;
         pa_proplist *eigenschaften = pa_proplist_new();
         pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Zyrabon");
         pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "org.zyrabon.Zyrabon");
@@ -119,7 +190,8 @@ struct PulseKlang::Zustand
             verwirfKontext();
     }
 
-    // Drops the stream and the connection and looks for a server again a little later.
+    // Drops the stream and the connection; tries again a little later while the series lasts, and
+    // otherwise waits for a server's socket to change.
     void verwirfKontext()
     {
         verwirfStrom();
@@ -129,7 +201,64 @@ struct PulseKlang::Zustand
             pa_context_unref(kontext);
             kontext = nullptr;
         }
-        plane(wiederholung, Wiederholung, &Zustand::wiederholen);
+        // A server that went away may be back already; a socket left behind by one that died is
+        // given up on after a series of tries.
+        if (beobachte() && warVerbunden)
+            versuche = Versuche;
+        warVerbunden = false;
+        if (versuche > 0)
+            plane(wiederholung, ErsteWiederholung << std::max(0, Versuche - 1 - versuche), &Zustand::wiederholen);
+    }
+
+    // Watches each socket's folder, or the nearest folder above it that exists; true when a socket
+    // is there already.
+    bool beobachte()
+    {
+        if (beobachter < 0)
+            return false;
+        for (const auto &[nummer, name] : beobachtet)
+            inotify_rm_watch(beobachter, nummer);
+        beobachtet.clear();
+        bool gefunden = false;
+        struct stat st;
+        for (const std::string &pfad : pfade) {
+            // A folder made between the look and the watch is looked into at once.
+            for (bool tiefer = true; tiefer;) {
+                std::string ordner = ordnerVon(pfad);
+                std::string name = nameVon(pfad);
+                while (ordner != "/" && ::stat(ordner.c_str(), &st) != 0) {
+                    name = nameVon(ordner);
+                    ordner = ordnerVon(ordner);
+                }
+                const int nummer = inotify_add_watch(beobachter, ordner.c_str(),
+                                                     IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_ONLYDIR);
+                if (nummer >= 0)
+                    beobachtet.emplace_back(nummer, name);
+                tiefer = ordner != ordnerVon(pfad) && ::stat((ordner + '/' + name).c_str(), &st) == 0;
+            }
+            gefunden = gefunden || ::stat(pfad.c_str(), &st) == 0;
+        }
+        return gefunden;
+    }
+
+    // Something appeared where a server's socket belongs: the watches follow it, and a connection is tried.
+    static void ordnerGeaendert(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        alignas(inotify_event) char puffer[4096];
+        bool passend = false;
+        for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) {
+            for (ssize_t pos = 0; pos < n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(puffer + pos);
+                for (const auto &[nummer, name] : z->beobachtet)
+                    passend = passend || (e->wd == nummer && e->len > 0 && name == e->name);
+                pos += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        if (!passend || z->kontext)
+            return;
+        z->beobachte();
+        z->versucheVerbindung(Versuche);
     }
 
     void verwirfStrom()
@@ -186,6 +315,12 @@ struct PulseKlang::Zustand
         // Written at the read position: whatever is still queued, the rest of a cue or silence,
         // is replaced, and the server rewinds what it had already mixed of it.
         pa_stream_write(strom, block.data(), block.size() * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
+        static constexpr std::array<int16_t, 4096> stille{};
+        for (size_t rest = laengste - block.size(); rest > 0;) {
+            const size_t stueck = std::min(rest, stille.size());
+            pa_stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+            rest -= stueck;
+        }
         plane(ruhe, dauer[size_t(cue - 1)] + Nachlauf, &Zustand::ruhen);
     }
 
@@ -194,6 +329,7 @@ struct PulseKlang::Zustand
         auto *z = static_cast<Zustand *>(selbst);
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
+            z->warVerbunden = true;
             z->erzeugeStrom();
             break;
         case PA_CONTEXT_FAILED:
@@ -216,7 +352,7 @@ struct PulseKlang::Zustand
         case PA_STREAM_TERMINATED:
             // Killed by the server, e.g. when its sink went away with nowhere to move to.
             z->verwirfStrom();
-            z->plane(z->wiederholung, Wiederholung, &Zustand::wiederholen);
+            z->plane(z->wiederholung, NeuerStrom, &Zustand::wiederholen);
             break;
         default:
             break;
@@ -251,22 +387,23 @@ struct PulseKlang::Zustand
         const int cue = z->wunsch.exchange(0);
         if (cue != 0 && z->strom && pa_stream_get_state(z->strom) == PA_STREAM_READY)
             z->spiele(cue);
+        // A server may have come where no socket is watched (another machine, a setting in the client
+        // library's own configuration): a cue looks for it, and the next cue plays there.
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (cue != 0 && !z->kontext && jetzt - z->letzterCueVersuch >= CueVersuchAbstand) {
+            z->letzterCueVersuch = jetzt;
+            z->versucheVerbindung(1);
+        }
     }
 };
 
 PulseKlang::PulseKlang()
     : d(std::make_unique<Zustand>())
 {
-    std::array<std::vector<int16_t>, 3> cues;
-    size_t laengste = 0;
-    for (int cue = 1; cue <= 3; ++cue) {
-        cues[size_t(cue - 1)] = decodeCue(cue);
-        laengste = std::max(laengste, cues[size_t(cue - 1)].size());
-    }
-    for (size_t i = 0; i < cues.size(); ++i) {
-        d->dauer[i] = pa_usec_t(cues[i].size()) * PA_USEC_PER_SEC / KlangRate;
-        d->bloecke[i] = std::move(cues[i]);
-        d->bloecke[i].resize(laengste, 0);
+    for (size_t i = 0; i < d->bloecke.size(); ++i) {
+        d->bloecke[i] = decodeCue(int(i) + 1);
+        d->dauer[i] = pa_usec_t(d->bloecke[i].size()) * PA_USEC_PER_SEC / KlangRate;
+        d->laengste = std::max(d->laengste, d->bloecke[i].size());
     }
 
     d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -276,9 +413,16 @@ PulseKlang::PulseKlang()
     pa_threaded_mainloop_set_name(d->schleife, "zyrabon-klang");
     d->api = pa_threaded_mainloop_get_api(d->schleife);
     d->weckereignis = d->api->io_new(d->api, d->weckfd, PA_IO_EVENT_INPUT, &Zustand::geweckt, d.get());
-    d->verbinde();
+    d->beobachter = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (d->beobachter >= 0)
+        d->beobachtung = d->api->io_new(d->api, d->beobachter, PA_IO_EVENT_INPUT, &Zustand::ordnerGeaendert, d.get());
+    // Connected at once when a server's socket is there, or when there is no socket to watch.
+    if (d->beobachte() || d->pfade.empty() || d->beobachter < 0)
+        d->versucheVerbindung(Versuche);
     if (pa_threaded_mainloop_start(d->schleife) < 0) {
         d->verwirfStrom();
+        if (d->beobachtung)
+            d->api->io_free(d->beobachtung);
         d->api->io_free(d->weckereignis);
         pa_threaded_mainloop_free(d->schleife);
         d->schleife = nullptr;
@@ -298,6 +442,8 @@ PulseKlang::~PulseKlang()
         for (pa_time_event *ereignis : {d->wiederholung, d->ruhe})
             if (ereignis)
                 d->api->time_free(ereignis);
+        if (d->beobachtung)
+            d->api->io_free(d->beobachtung);
         d->api->io_free(d->weckereignis);
         pa_threaded_mainloop_unlock(d->schleife);
         pa_threaded_mainloop_stop(d->schleife);
@@ -305,6 +451,8 @@ PulseKlang::~PulseKlang()
     }
     if (d->weckfd >= 0)
         ::close(d->weckfd);
+    if (d->beobachter >= 0)
+        ::close(d->beobachter);
 }
 
 void PulseKlang::play(int cue)

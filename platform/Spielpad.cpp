@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 // The SDL functions the pad calls.
@@ -35,6 +36,7 @@ Spielpad::Spielpad(QObject *parent)
 
 Spielpad::~Spielpad()
 {
+    stopWatching();
     if (m_state != State::Running)
         return;
     close();
@@ -45,6 +47,18 @@ bool Spielpad::start()
 {
     if (m_state == State::Idle) {
         m_state = State::Watching;
+        // A device plugged in is noticed from the folder's change; the slow poll catches what the
+        // folder does not tell, such as being let read a device already there.
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify >= 0
+            && ::inotify_add_watch(m_inotify, QFile::encodeName(deviceFolder).constData(),
+                                   IN_CREATE | IN_ATTRIB | IN_MOVED_TO | IN_ONLYDIR)
+                >= 0) {
+            m_folderNotifier = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
+            connect(m_folderNotifier.get(), &QSocketNotifier::activated, this, &Spielpad::deviceFolderChanged);
+        } else {
+            stopWatching();
+        }
         pollTimer.start(IdlePollMs);
         // A device there already starts SDL now, and SDL announces the controllers attached.
         poll();
@@ -70,6 +84,26 @@ bool Spielpad::deviceReadable() const
     return lesbar;
 }
 
+void Spielpad::stopWatching()
+{
+    m_folderNotifier.reset();
+    if (m_inotify >= 0)
+        ::close(m_inotify);
+    m_inotify = -1;
+}
+
+void Spielpad::deviceFolderChanged()
+{
+    char puffer[4096];
+    while (::read(m_inotify, puffer, sizeof puffer) > 0) {
+    }
+    if (!m_controller) {
+        m_settlingPolls = SettlingPolls;
+        pollTimer.setInterval(SettlingPollMs);
+    }
+    poll();
+}
+
 void Spielpad::startSdl()
 {
     m_state = State::Failed;
@@ -87,6 +121,7 @@ void Spielpad::startSdl()
         if (bibliothek)
             ::dlclose(bibliothek);
         pollTimer.stop();
+        stopWatching();
         return;
     }
     // From here on the library stays loaded for good: SDL leaves thread-local data behind whose
@@ -98,6 +133,7 @@ void Spielpad::startSdl()
     sdl->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         pollTimer.stop();
+        stopWatching();
         return;
     }
     m_sdl = std::move(sdl);
@@ -106,6 +142,8 @@ void Spielpad::startSdl()
 
 void Spielpad::poll()
 {
+    if (m_settlingPolls > 0 && --m_settlingPolls == 0 && !m_controller)
+        pollTimer.setInterval(IdlePollMs);
     if (m_state == State::Watching && deviceReadable())
         startSdl();
     if (m_state != State::Running)
@@ -179,6 +217,7 @@ void Spielpad::open(int deviceIndex)
     if (!m_controller)
         return;
     m_instance = m_sdl->JoystickInstanceID(m_sdl->GameControllerGetJoystick(m_controller));
+    m_settlingPolls = 0;
     pollTimer.setInterval(PlayingPollMs);
 }
 

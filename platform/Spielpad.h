@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 
@@ -43,13 +44,17 @@ public:
     QByteArray sdlLibrary = QByteArrayLiteral("libSDL2-2.0.so.0");
     QString deviceFolder = QStringLiteral("/dev/input");
 
-    // Calls poll: often while a controller plays, rarely (to notice one plugged in) while none does.
+    // Calls poll: often while a controller plays, rarely while none does. A device appearing in
+    // deviceFolder (watched from start) polls at once and for a short while after, as the system
+    // finishes setting the device up.
     QTimer pollTimer;
     // Calls repeat while a direction is held: first after RepeatDelayMs, then at the repeat rate.
     QTimer repeatTimer;
 
     static constexpr int PlayingPollMs = 10;
-    static constexpr int IdlePollMs = 500;
+    static constexpr int IdlePollMs = 10000;
+    static constexpr int SettlingPollMs = 100;
+    static constexpr int SettlingPolls = 20;
     // Qt names the desktop's key-repeat rate but not its delay; this is the common desktop default.
     static constexpr int RepeatDelayMs = 500;
 
@@ -70,11 +75,17 @@ private:
     void close();
     // Presses the direction the D-pad and the stick now show, when it changed.
     void updateDirection();
+    // Something appeared or changed in deviceFolder.
+    void deviceFolderChanged();
+    void stopWatching();
 
     std::unique_ptr<const Sdl> m_sdl;
     _SDL_GameController *m_controller = nullptr;
     int m_instance = -1;
     State m_state = State::Idle;
+    int m_inotify = -1;
+    std::unique_ptr<QSocketNotifier> m_folderNotifier;
+    int m_settlingPolls = 0;
     bool m_dpadLeft = false;
     bool m_dpadRight = false;
     int m_stickX = 0;

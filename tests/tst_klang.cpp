@@ -4,6 +4,7 @@
 #include "Klang.h"
 #include "Mitschnitt.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -139,13 +140,22 @@ private slots:
         }
     }
 
+    void withoutAServerItStaysSilentAndPicksUpOneThatAppearsOrRestarts_data()
+    {
+        QTest::addColumn<QString>("unterordner");
+        QTest::newRow("the socket's folder is there") << QString();
+        QTest::newRow("the socket's folder is made with the server") << QStringLiteral("spaeter/pulse");
+    }
+
     void withoutAServerItStaysSilentAndPicksUpOneThatAppearsOrRestarts()
     {
-        QTemporaryDir ordner;
+        QFETCH(QString, unterordner);
+        QTemporaryDir basis;
+        const QString ordner = unterordner.isEmpty() ? basis.path() : basis.filePath(unterordner);
         const QByteArray vorher = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", "unix:" + ordner.filePath(QStringLiteral("native")).toUtf8());
+        qputenv("PULSE_SERVER", "unix:" + QDir(ordner).filePath(QStringLiteral("native")).toUtf8());
         const auto zurueck = qScopeGuard([&] {
-            tonserver(QStringLiteral("stop"), ordner.path());
+            tonserver(QStringLiteral("stop"), ordner);
             qputenv("PULSE_SERVER", vorher);
         });
         PulseKlang klang;
@@ -155,14 +165,14 @@ private slots:
         QVERIFY(!klang.hasOutput());
 
         for (int lauf = 0; lauf < 2; ++lauf) {
-            QVERIFY(tonserver(QStringLiteral("start"), ordner.path()));
-            // Looked for once a second: found again within a few.
+            QVERIFY(tonserver(QStringLiteral("start"), ordner));
+            // Its socket is watched for: found as soon as it answers.
             QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 4000);
             Mitschnitt mitschnitt;
             std::vector<GespielterCue> gespielt = spieleFolge(klang, {1}, {800});
             const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), einzelnerCue);
             QVERIFY2(fehler.empty(), fehler.c_str());
-            QVERIFY(tonserver(QStringLiteral("stop"), ordner.path()));
+            QVERIFY(tonserver(QStringLiteral("stop"), ordner));
             QTRY_VERIFY(!klang.hasOutput());
             klang.play(2);
         }

@@ -216,14 +216,22 @@ private slots:
         QCOMPARE(u.spiel().Punkte, 100);
     }
 
-    void theMultiplierTimerRunsAllTheTime()
+    void theMultiplierIsShownRightAtOnceAndRefreshedOnlyWhileTheWindowIsShown()
     {
         Spielumgebung u;
         QVERIFY(!Form4->isVisible());
+        QVERIFY(!Form4->Timer1->isActive());
+        Form4->RadioButton3Click();
+        Form1->Menu1Click();
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(Form4->PunkteMultiLabel->text(), QStringLiteral("Punktemultiplikator: 1,2"));
         QVERIFY(Form4->Timer1->isActive());
         QCOMPARE(Form4->Timer1->interval(), 200);
-        Form1->Menu1Click();
         Form4->Optionenschlieen1->trigger();
+        QVERIFY(!Form4->Timer1->isActive());
+        Form4->RadioButton1Click();
+        Form1->Menu1Click();
+        QCOMPARE(Form4->PunkteMultiLabel->text(), QStringLiteral("Punktemultiplikator: 1"));
         QVERIFY(Form4->Timer1->isActive());
     }
 

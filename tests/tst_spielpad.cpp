@@ -236,6 +236,30 @@ private slots:
         QCOMPARE(u.spiel().SpielerX, 210);
     }
 
+    // A device plugged in after start is noticed from its folder, long before the slow poll is due,
+    // and the pad then polls often while the system sets the device up.
+    void aDevicePluggedInLaterIsNoticedAtOnce()
+    {
+        Spielumgebung u;
+        Spielpad &pad = u.programm.spielpad();
+        Geraeteordner geraete;
+        pad.deviceFolder = geraete.pfad();
+        QVERIFY(pad.start());
+        QVERIFY(!pad.sdlStarted());
+        QCOMPARE(pad.pollTimer.interval(), Spielpad::IdlePollMs);
+        QVERIFY(geraete.anlegen(QStringLiteral("event3")));
+        QTRY_VERIFY_WITH_TIMEOUT(pad.sdlStarted(), Spielpad::IdlePollMs / 2);
+        QCOMPARE(pad.pollTimer.interval(), Spielpad::SettlingPollMs);
+        for (int i = 0; i < Spielpad::SettlingPolls; ++i)
+            pad.poll();
+        QCOMPARE(pad.pollTimer.interval(), Spielpad::IdlePollMs);
+        VirtuellesPad erstes;
+        QVERIFY(erstes.bereit());
+        pad.poll();
+        QVERIFY(pad.connected());
+        QCOMPARE(pad.pollTimer.interval(), Spielpad::PlayingPollMs);
+    }
+
     // SDL that cannot be loaded leaves the game as it is without a pad: the keyboard plays, the pad
     // stops watching and presses nothing, and the log reads as without a pad.
     void withoutSdlTheKeyboardPlaysAsBefore_data()
