@@ -315,8 +315,8 @@ IniDatei::IniDatei(const QString &path)
     m_ordner = ::open(ordnerVon(*ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_ordner >= 0)
         sperre(m_ordner);
-    liesDatei(*ziel);
-    indexiere();
+    // Read only under the lock, so the contents are the last save's.
+    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel));
 }
 
 IniDatei::~IniDatei()
@@ -327,43 +327,44 @@ IniDatei::~IniDatei()
     }
 }
 
-void IniDatei::liesDatei(const QByteArray &ziel)
+QByteArray IniDatei::liesDatei(const QByteArray &ziel)
 {
     struct stat st;
     if (::lstat(ziel.constData(), &st) != 0) {
         m_zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
-        return;
+        return {};
     }
     if (!S_ISREG(st.st_mode))
-        return;
+        return {};
     // Non-blocking, in case a FIFO or device took the file's place since lstat().
     const int fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         m_zustand = Zustand::Unlesbar;
-        return;
+        return {};
     }
     if (::fstat(fd, &m_datei) != 0 || !S_ISREG(m_datei.st_mode)) {
         ::close(fd);
-        return;
+        return {};
     }
     if (m_datei.st_size > kMaxFileSize) {
         ::close(fd);
         m_zustand = Zustand::Zugross;
-        return;
+        return {};
     }
     m_zustand = Zustand::Gelesen;
+    QByteArray daten;
     qsizetype gelesen = 0;
     // One byte more than the file holds, to notice a file that grows while it is read.
-    m_daten.resize(qsizetype(m_datei.st_size) + 1);
+    daten.resize(qsizetype(m_datei.st_size) + 1);
     for (;;) {
-        if (gelesen == m_daten.size()) {
-            if (m_daten.size() > kMaxFileSize) {
+        if (gelesen == daten.size()) {
+            if (daten.size() > kMaxFileSize) {
                 m_zustand = Zustand::Zugross;
                 break;
             }
-            m_daten.resize(qMin(m_daten.size() * 2, kMaxFileSize + 1));
+            daten.resize(qMin(daten.size() * 2, kMaxFileSize + 1));
         }
-        const ssize_t stueck = ::read(fd, m_daten.data() + gelesen, std::size_t(m_daten.size() - gelesen));
+        const ssize_t stueck = ::read(fd, daten.data() + gelesen, std::size_t(daten.size() - gelesen));
         if (stueck < 0 && errno == EINTR)
             continue;
         if (stueck < 0)
@@ -373,10 +374,10 @@ void IniDatei::liesDatei(const QByteArray &ziel)
         gelesen += stueck;
     }
     ::close(fd);
-    if (m_zustand == Zustand::Gelesen)
-        m_daten.resize(gelesen);
-    else
-        m_daten = QByteArray();
+    if (m_zustand != Zustand::Gelesen)
+        return {};
+    daten.resize(gelesen);
+    return daten;
 }
 
 bool IniDatei::missing() const
@@ -384,7 +385,7 @@ bool IniDatei::missing() const
     return m_zustand == Zustand::Fehlt;
 }
 
-IniDatei::Zeile IniDatei::zeileAb(qsizetype anfang) const
+IniInhalt::Zeile IniInhalt::zeileAb(qsizetype anfang) const
 {
     const char *daten = m_daten.constData();
     const auto *lf = static_cast<const char *>(std::memchr(daten + anfang, '\n', std::size_t(m_daten.size() - anfang)));
@@ -397,7 +398,13 @@ IniDatei::Zeile IniDatei::zeileAb(qsizetype anfang) const
     return {anfang, bei > anfang && daten[bei - 1] == '\r' ? bei - 1 : bei, bei + 1};
 }
 
-void IniDatei::indexiere()
+IniInhalt::IniInhalt(QByteArray bytes)
+    : m_daten(std::move(bytes))
+{
+    indexiere();
+}
+
+void IniInhalt::indexiere()
 {
     m_anfang = m_daten.startsWith(kBom) ? kBom.size() : 0;
     const char *daten = m_daten.constData();
@@ -423,22 +430,22 @@ void IniDatei::indexiere()
     jederKopf([this](qsizetype bei) { m_koepfe.push_back(std::uint32_t(bei)); });
 }
 
-qsizetype IniDatei::kopf(std::size_t i) const
+qsizetype IniInhalt::kopf(std::size_t i) const
 {
     return qsizetype(m_koepfe[i] & ~kGeloescht);
 }
 
-bool IniDatei::geloescht(std::size_t i) const
+bool IniInhalt::geloescht(std::size_t i) const
 {
     return (m_koepfe[i] & kGeloescht) != 0;
 }
 
-qsizetype IniDatei::abschnittsende(std::size_t i) const
+qsizetype IniInhalt::abschnittsende(std::size_t i) const
 {
     return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
 }
 
-bool IniDatei::istKopf(const Zeile &zeile, const QByteArray &name) const
+bool IniInhalt::istKopf(const Zeile &zeile, const QByteArray &name) const
 {
     QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
     inhalt = inhalt.sliced(1);
@@ -447,7 +454,7 @@ bool IniDatei::istKopf(const Zeile &zeile, const QByteArray &name) const
     return sameName(trimBlanks(inhalt), name);
 }
 
-std::optional<std::size_t> IniDatei::findSection(const QByteArray &name) const
+std::optional<std::size_t> IniInhalt::findSection(const QByteArray &name) const
 {
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
@@ -456,7 +463,7 @@ std::optional<std::size_t> IniDatei::findSection(const QByteArray &name) const
     return std::nullopt;
 }
 
-std::optional<IniDatei::Schluessel> IniDatei::findKey(std::size_t abschnitt, const QByteArray &key) const
+std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, const QByteArray &key) const
 {
     const qsizetype ende = abschnittsende(abschnitt);
     for (qsizetype bei = zeileAb(kopf(abschnitt)).ende; bei < ende;) {
@@ -474,26 +481,30 @@ std::optional<IniDatei::Schluessel> IniDatei::findKey(std::size_t abschnitt, con
     return std::nullopt;
 }
 
-QString IniDatei::readString(const QString &section, const QString &key, const QString &fallback) const
+std::optional<QByteArrayView> IniInhalt::wertVon(const QString &section, const QString &key) const
 {
     const auto abschnitt = findSection(encode(section));
     if (!abschnitt)
-        return fallback;
+        return std::nullopt;
     const auto schluessel = findKey(*abschnitt, encode(key));
     if (!schluessel)
-        return fallback;
-    return decode(QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang));
+        return std::nullopt;
+    return QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang);
 }
 
-int IniDatei::readInteger(const QString &section, const QString &key, int fallback) const
+QString IniInhalt::readString(const QString &section, const QString &key, const QString &fallback) const
 {
-    const auto abschnitt = findSection(encode(section));
-    if (!abschnitt || !findKey(*abschnitt, encode(key)))
-        return fallback;
-    return parseInteger(readString(section, key));
+    const auto wert = wertVon(section, key);
+    return wert ? decode(*wert) : fallback;
 }
 
-void IniDatei::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
+int IniInhalt::readInteger(const QString &section, const QString &key, int fallback) const
+{
+    const auto wert = wertVon(section, key);
+    return wert ? parseInteger(decode(*wert)) : fallback;
+}
+
+void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
 {
     m_daten.replace(anfang, ende - anfang, bytes);
     const qsizetype verschiebung = bytes.size() - (ende - anfang);
@@ -503,7 +514,7 @@ void IniDatei::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes
     }
 }
 
-void IniDatei::haengeZeileAn(const QByteArray &text)
+void IniInhalt::haengeZeileAn(const QByteArray &text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
         m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
@@ -512,7 +523,7 @@ void IniDatei::haengeZeileAn(const QByteArray &text)
     m_daten += text + kZeilenende;
 }
 
-void IniDatei::writeString(const QString &section, const QString &key, const QString &value)
+void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
     const QByteArray name = encode(section);
     const QByteArray text = encode(key) + '=' + encode(singleLine(value));
@@ -542,12 +553,12 @@ void IniDatei::writeString(const QString &section, const QString &key, const QSt
     ersetze(nach.ende, nach.ende, zeilenende + text + kZeilenende);
 }
 
-void IniDatei::writeInteger(const QString &section, const QString &key, int value)
+void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
 {
     writeString(section, key, QString::number(value));
 }
 
-void IniDatei::eraseSection(const QString &section)
+void IniInhalt::eraseSection(const QString &section)
 {
     const QByteArray name = encode(section);
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
@@ -556,18 +567,22 @@ void IniDatei::eraseSection(const QString &section)
     }
 }
 
-void IniDatei::schreibeInhalt(int fd) const
+void IniInhalt::write(const std::function<void(QByteArrayView)> &out) const
 {
-    Ausgabe ausgabe(fd);
     const QByteArrayView daten(m_daten);
-    qsizetype bis = m_koepfe.empty() ? m_daten.size() : kopf(0);
-    ausgabe.schreibe(daten.first(bis));
+    out(daten.first(m_koepfe.empty() ? m_daten.size() : kopf(0)));
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i))
-            ausgabe.schreibe(daten.sliced(kopf(i), abschnittsende(i) - kopf(i)));
+            out(daten.sliced(kopf(i), abschnittsende(i) - kopf(i)));
     }
-    if (!ausgabe.fertig())
-        throw IniSchreibfehler(m_pfad);
+}
+
+QByteArray IniInhalt::bytes() const
+{
+    QByteArray bytes;
+    bytes.reserve(m_daten.size());
+    write([&bytes](QByteArrayView stueck) { bytes.append(stueck); });
+    return bytes;
 }
 
 // Under the lock, a file of the game's own naming is no other game's work in progress.
@@ -627,8 +642,11 @@ void IniDatei::save()
                  && ::fchown(fd, m_datei.st_uid, m_datei.st_gid) != 0)
                 || ::fchmod(fd, m_datei.st_mode & 07777) != 0))
             throw IniSchreibfehler(m_pfad);
-        schreibeInhalt(fd);
+        Ausgabe ausgabe(fd);
+        write([&ausgabe](QByteArrayView stueck) { ausgabe.schreibe(stueck); });
         struct stat geschrieben;
+        if (!ausgabe.fertig())
+            throw IniSchreibfehler(m_pfad);
         if (::fsync(fd) != 0 || ::fstat(fd, &geschrieben) != 0)
             throw IniSchreibfehler(m_pfad);
         const int ergebnis = ::close(fd);
@@ -646,7 +664,7 @@ void IniDatei::save()
     ::fsync(m_ordner);
 }
 
-int IniDatei::parseInteger(QStringView text)
+int IniInhalt::parseInteger(QStringView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.sliced(1);
