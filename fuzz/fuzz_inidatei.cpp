@@ -60,6 +60,13 @@ void pruefe(bool bedingung)
 
 } // namespace
 
+// A run allocates well under a megabyte, so 16 MB of freed blocks held back still catch every use
+// after free within a run; the default 256 MB only made every run fault in fresh pages.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(daten), qsizetype(groesse));

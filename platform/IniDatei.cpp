@@ -1,6 +1,7 @@
 #include "IniDatei.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -60,21 +61,42 @@ char encodeChar(char16_t c)
     return '?';
 }
 
+// The Windows-1252 byte of the character at text[i]; moves i past it.
+char naechstesByte(QStringView text, qsizetype &i)
+{
+    // A character beyond the BMP is one character, so it becomes one "?", not two.
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        i += 2;
+        return '?';
+    }
+    return encodeChar(text[i++].unicode());
+}
+
+template <typename Bytes>
+void haengeAn(Bytes &bytes, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();)
+        bytes.append(naechstesByte(text, i));
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character beyond the BMP is one character, so it becomes one "?", not two.
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-            bytes += '?';
-            continue;
-        }
-        bytes += encodeChar(text[i].unicode());
-    }
+    haengeAn(bytes, text);
     return bytes;
 }
+
+// A section's or key's name as written, held on the stack: names are looked up all the time.
+class Name
+{
+public:
+    explicit Name(QStringView text) { haengeAn(m_bytes, text); }
+    operator QByteArrayView() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
+
+private:
+    QVarLengthArray<char, 32> m_bytes;
+};
 
 // Upper and lower case of Windows-1252 meet here, as section and key names match either way.
 constexpr std::array<unsigned char, 256> kKlein = [] {
@@ -98,7 +120,8 @@ bool sameName(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
+    // From the end, where names such as "Platz1" and "Platz2" differ.
+    for (qsizetype i = a.size(); i-- > 0;) {
         if (kKlein[static_cast<unsigned char>(a[i])] != kKlein[static_cast<unsigned char>(b[i])])
             return false;
     }
@@ -110,11 +133,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 QByteArrayView trimBlanks(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
@@ -124,19 +142,20 @@ QByteArrayView trimBlanks(QByteArrayView text)
     return text;
 }
 
-// CR, LF or NUL inside a value would end its line early; every other character is kept.
-QString singleLine(QString text)
+// A number's characters, whether read as bytes or given as text: only ASCII ones count in it, and
+// Windows-1252 maps every other byte to a character that is not ASCII.
+char16_t zeichen(QChar c)
 {
-    for (QChar &c : text) {
-        if (c == u'\r' || c == u'\n' || c == u'\0')
-            c = u' ';
-    }
-    return text;
+    return c.unicode();
 }
 
-int hexDigit(QChar c)
+char16_t zeichen(char c)
 {
-    const char16_t u = c.unicode();
+    return static_cast<unsigned char>(c);
+}
+
+int hexDigit(char16_t u)
+{
     if (u >= u'0' && u <= u'9')
         return u - u'0';
     if (u >= u'a' && u <= u'f')
@@ -144,6 +163,57 @@ int hexDigit(QChar c)
     if (u >= u'A' && u <= u'F')
         return u - u'A' + 10;
     return -1;
+}
+
+// parseInteger's rules, over text or straight over a value's bytes.
+template <typename Text>
+int zahlAus(Text text)
+{
+    while (!text.isEmpty() && (zeichen(text.front()) == u' ' || zeichen(text.front()) == u'\t'))
+        text = text.sliced(1);
+    bool negativ = false;
+    if (!text.isEmpty() && (zeichen(text.front()) == u'+' || zeichen(text.front()) == u'-')) {
+        negativ = zeichen(text.front()) == u'-';
+        text = text.sliced(1);
+    }
+
+    std::optional<Text> hex;
+    if (!text.isEmpty() && (zeichen(text.front()) == u'$' || zeichen(text.front()) == u'x' || zeichen(text.front()) == u'X'))
+        hex = text.sliced(1);
+    else if (text.size() > 2 && zeichen(text[0]) == u'0' && (zeichen(text[1]) == u'x' || zeichen(text[1]) == u'X'))
+        hex = text.sliced(2);
+
+    if (hex) {
+        if (hex->isEmpty())
+            return 0;
+        std::uint32_t wert = 0;
+        int stellen = 0;
+        for (const auto c : *hex) {
+            const int ziffer = hexDigit(zeichen(c));
+            if (ziffer < 0)
+                return 0;
+            if (wert == 0 && ziffer == 0)
+                continue;
+            if (++stellen > 8)
+                return 0;
+            wert = wert << 4 | std::uint32_t(ziffer);
+        }
+        return std::bit_cast<std::int32_t>(negativ ? 0u - wert : wert);
+    }
+
+    if (text.isEmpty())
+        return 0;
+    const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
+    std::int64_t wert = 0;
+    for (const auto c : text) {
+        const char16_t u = zeichen(c);
+        if (u < u'0' || u > u'9')
+            return 0;
+        wert = wert * 10 + (u - u'0');
+        if (wert > grenze)
+            return 0;
+    }
+    return int(negativ ? -wert : wert);
 }
 
 QByteArray ordnerVon(const QByteArray &pfad)
@@ -445,7 +515,7 @@ qsizetype IniInhalt::abschnittsende(std::size_t i) const
     return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
 }
 
-bool IniInhalt::istKopf(const Zeile &zeile, const QByteArray &name) const
+bool IniInhalt::istKopf(const Zeile &zeile, QByteArrayView name) const
 {
     QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
     inhalt = inhalt.sliced(1);
@@ -454,7 +524,7 @@ bool IniInhalt::istKopf(const Zeile &zeile, const QByteArray &name) const
     return sameName(trimBlanks(inhalt), name);
 }
 
-std::optional<std::size_t> IniInhalt::findSection(const QByteArray &name) const
+std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
 {
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
@@ -463,7 +533,7 @@ std::optional<std::size_t> IniInhalt::findSection(const QByteArray &name) const
     return std::nullopt;
 }
 
-std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, const QByteArray &key) const
+std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, QByteArrayView key) const
 {
     const qsizetype ende = abschnittsende(abschnitt);
     for (qsizetype bei = zeileAb(kopf(abschnitt)).ende; bei < ende;) {
@@ -483,10 +553,10 @@ std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, c
 
 std::optional<QByteArrayView> IniInhalt::wertVon(const QString &section, const QString &key) const
 {
-    const auto abschnitt = findSection(encode(section));
+    const auto abschnitt = findSection(Name(section));
     if (!abschnitt)
         return std::nullopt;
-    const auto schluessel = findKey(*abschnitt, encode(key));
+    const auto schluessel = findKey(*abschnitt, Name(key));
     if (!schluessel)
         return std::nullopt;
     return QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang);
@@ -501,7 +571,7 @@ QString IniInhalt::readString(const QString &section, const QString &key, const 
 int IniInhalt::readInteger(const QString &section, const QString &key, int fallback) const
 {
     const auto wert = wertVon(section, key);
-    return wert ? parseInteger(decode(*wert)) : fallback;
+    return wert ? zahlAus(*wert) : fallback;
 }
 
 void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
@@ -520,20 +590,37 @@ void IniInhalt::haengeZeileAn(const QByteArray &text)
         m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
     if (text.startsWith('['))
         m_koepfe.push_back(std::uint32_t(m_daten.size()));
-    m_daten += text + kZeilenende;
+    m_daten += text;
+    m_daten += kZeilenende;
 }
 
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray name = encode(section);
-    const QByteArray text = encode(key) + '=' + encode(singleLine(value));
-    const auto abschnitt = findSection(name);
+    QByteArray text = encode(key);
+    text.reserve(text.size() + 1 + value.size());
+    text += '=';
+    // CR, LF or NUL inside a value would end its line early; every other character is kept.
+    for (qsizetype i = 0; i < value.size();) {
+        const char c = naechstesByte(value, i);
+        text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c;
+    }
+    setzeZeile(section, key, text);
+}
+
+void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
+{
+    setzeZeile(section, key, encode(key) + '=' + QByteArray::number(value));
+}
+
+void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArray &text)
+{
+    const auto abschnitt = findSection(Name(section));
     if (!abschnitt) {
-        haengeZeileAn('[' + name + ']');
+        haengeZeileAn('[' + encode(section) + ']');
         haengeZeileAn(text);
         return;
     }
-    if (const auto schluessel = findKey(*abschnitt, encode(key))) {
+    if (const auto schluessel = findKey(*abschnitt, Name(key))) {
         ersetze(schluessel->zeile.anfang, schluessel->zeile.textende, text);
         return;
     }
@@ -553,14 +640,9 @@ void IniInhalt::writeString(const QString &section, const QString &key, const QS
     ersetze(nach.ende, nach.ende, zeilenende + text + kZeilenende);
 }
 
-void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
-{
-    writeString(section, key, QString::number(value));
-}
-
 void IniInhalt::eraseSection(const QString &section)
 {
-    const QByteArray name = encode(section);
+    const Name name(section);
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
             m_koepfe[i] |= kGeloescht;
@@ -666,48 +748,5 @@ void IniDatei::save()
 
 int IniInhalt::parseInteger(QStringView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    bool negativ = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negativ = text.front() == u'-';
-        text = text.sliced(1);
-    }
-
-    std::optional<QStringView> hex;
-    if (!text.isEmpty() && (text.front() == u'$' || text.front() == u'x' || text.front() == u'X'))
-        hex = text.sliced(1);
-    else if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
-        hex = text.sliced(2);
-
-    if (hex) {
-        if (hex->isEmpty())
-            return 0;
-        std::uint32_t wert = 0;
-        int stellen = 0;
-        for (const QChar c : *hex) {
-            const int ziffer = hexDigit(c);
-            if (ziffer < 0)
-                return 0;
-            if (wert == 0 && ziffer == 0)
-                continue;
-            if (++stellen > 8)
-                return 0;
-            wert = wert << 4 | std::uint32_t(ziffer);
-        }
-        return std::bit_cast<std::int32_t>(negativ ? 0u - wert : wert);
-    }
-
-    if (text.isEmpty())
-        return 0;
-    const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
-    std::int64_t wert = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return 0;
-        wert = wert * 10 + (c.unicode() - u'0');
-        if (wert > grenze)
-            return 0;
-    }
-    return int(negativ ? -wert : wert);
+    return zahlAus(text);
 }

@@ -71,11 +71,13 @@ private:
     qsizetype kopf(std::size_t i) const;
     bool geloescht(std::size_t i) const;
     qsizetype abschnittsende(std::size_t i) const;
-    bool istKopf(const Zeile &zeile, const QByteArray &name) const;
-    std::optional<std::size_t> findSection(const QByteArray &name) const;
-    std::optional<Schluessel> findKey(std::size_t abschnitt, const QByteArray &key) const;
+    bool istKopf(const Zeile &zeile, QByteArrayView name) const;
+    std::optional<std::size_t> findSection(QByteArrayView name) const;
+    std::optional<Schluessel> findKey(std::size_t abschnitt, QByteArrayView key) const;
     // The bytes of key's value in the first section of that name, as far as they are read.
     std::optional<QByteArrayView> wertVon(const QString &section, const QString &key) const;
+    // Sets the line text (key=value) of key in section, replacing the key's line or adding one.
+    void setzeZeile(QStringView section, QStringView key, const QByteArray &text);
     void ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes);
     void haengeZeileAn(const QByteArray &text);
 
