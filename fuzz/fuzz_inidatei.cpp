@@ -39,17 +39,22 @@ struct Plaetze
     }
 };
 
+// Writes the places back into ini as the game's save does; the bytes written.
+QByteArray zurueck(IniInhalt &ini, const Plaetze &plaetze)
+{
+    for (int k = 1; k <= 11; ++k) {
+        ini.eraseSection(platz(k));
+        ini.writeString(platz(k), QStringLiteral("Name"), plaetze.namen[k]);
+        ini.writeInteger(platz(k), QStringLiteral("Score"), plaetze.scores[k]);
+    }
+    return ini.bytes();
+}
+
 // Reads all eleven places of bytes and writes them back as the game's save does; the bytes written.
 QByteArray rundreise(const QByteArray &bytes)
 {
     IniInhalt ini(bytes);
-    const auto [namen, scores] = Plaetze(ini);
-    for (int k = 1; k <= 11; ++k) {
-        ini.eraseSection(platz(k));
-        ini.writeString(platz(k), QStringLiteral("Name"), namen[k]);
-        ini.writeInteger(platz(k), QStringLiteral("Score"), scores[k]);
-    }
-    return ini.bytes();
+    return zurueck(ini, Plaetze(ini));
 }
 
 void pruefe(bool bedingung)
@@ -84,16 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     ini.writeInteger(platz(11), QStringLiteral("Score"), neu);
     const QByteArray gespeichert = ini.bytes();
 
-    const IniInhalt wieder(gespeichert);
+    IniInhalt wieder(gespeichert);
+    const Plaetze gelesen(wieder);
     for (int k = 1; k <= 10; ++k) {
-        pruefe(wieder.readString(platz(k), QStringLiteral("Name")) == namen[k]);
-        pruefe(wieder.readInteger(platz(k), QStringLiteral("Score")) == scores[k]);
+        pruefe(gelesen.namen[k] == namen[k]);
+        pruefe(gelesen.scores[k] == scores[k]);
     }
-    pruefe(wieder.readInteger(platz(11), QStringLiteral("Score")) == neu);
+    pruefe(gelesen.scores[11] == neu);
 
     // A NUL, CR or LF at a value's end was written as a blank, which reading drops; from the next
     // round on the bytes stay.
-    const QByteArray gesetzt = rundreise(rundreise(gespeichert));
+    const QByteArray gesetzt = rundreise(zurueck(wieder, gelesen));
     pruefe(rundreise(gesetzt) == gesetzt);
 
     // A name of the input's bytes, as far as a line holds them: without CR, LF and NUL, without
