@@ -61,22 +61,25 @@ char encodeChar(char16_t c)
     return '?';
 }
 
-// The Windows-1252 byte of the character at text[i]; moves i past it.
-char naechstesByte(QStringView text, qsizetype &i)
+// Hands each character of text to out as its Windows-1252 byte.
+template <typename Ausgabe>
+void jedesByte(QStringView text, Ausgabe &&out)
 {
-    // A character beyond the BMP is one character, so it becomes one "?", not two.
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-        i += 2;
-        return '?';
+    for (const char16_t *c = text.utf16(), *ende = c + text.size(); c != ende; ++c) {
+        // A character beyond the BMP is one character, so it becomes one "?", not two.
+        if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+            ++c;
+            out('?');
+        } else {
+            out(encodeChar(*c));
+        }
     }
-    return encodeChar(text[i++].unicode());
 }
 
 template <typename Bytes>
 void haengeAn(Bytes &bytes, QStringView text)
 {
-    for (qsizetype i = 0; i < text.size();)
-        bytes.append(naechstesByte(text, i));
+    jedesByte(text, [&bytes](char c) { bytes.append(c); });
 }
 
 QByteArray encode(QStringView text)
@@ -526,11 +529,23 @@ bool IniInhalt::istKopf(const Zeile &zeile, QByteArrayView name) const
 
 std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
 {
-    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
+    if (m_gemerkt && QByteArrayView(m_gemerkterName) == name)
+        return m_gemerkterAbschnitt;
+    std::optional<std::size_t> gefunden;
+    for (std::size_t i = 0; i < m_koepfe.size() && !gefunden; ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
-            return i;
+            gefunden = i;
     }
-    return std::nullopt;
+    merke(name, gefunden);
+    return gefunden;
+}
+
+void IniInhalt::merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const
+{
+    m_gemerkterName.resize(name.size());
+    std::copy(name.begin(), name.end(), m_gemerkterName.begin());
+    m_gemerkterAbschnitt = abschnitt;
+    m_gemerkt = true;
 }
 
 std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, QByteArrayView key) const
@@ -588,22 +603,22 @@ void IniInhalt::haengeZeileAn(const QByteArray &text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
         m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
-    if (text.startsWith('['))
+    if (text.startsWith('[')) {
         m_koepfe.push_back(std::uint32_t(m_daten.size()));
+        m_gemerkt = false;
+    }
     m_daten += text;
     m_daten += kZeilenende;
 }
 
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray text = encode(key);
-    text.reserve(text.size() + 1 + value.size());
+    QByteArray text;
+    text.reserve(key.size() + 1 + value.size());
+    haengeAn(text, key);
     text += '=';
     // CR, LF or NUL inside a value would end its line early; every other character is kept.
-    for (qsizetype i = 0; i < value.size();) {
-        const char c = naechstesByte(value, i);
-        text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c;
-    }
+    jedesByte(value, [&text](char c) { text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c; });
     setzeZeile(section, key, text);
 }
 
@@ -616,7 +631,9 @@ void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArra
 {
     const auto abschnitt = findSection(Name(section));
     if (!abschnitt) {
-        haengeZeileAn('[' + encode(section) + ']');
+        const Name name(section);
+        haengeZeileAn('[' + QByteArrayView(name).toByteArray() + ']');
+        merke(name, m_koepfe.size() - 1);
         haengeZeileAn(text);
         return;
     }
@@ -643,6 +660,7 @@ void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArra
 void IniInhalt::eraseSection(const QString &section)
 {
     const Name name(section);
+    m_gemerkt = false;
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
             m_koepfe[i] |= kGeloescht;

@@ -81,10 +81,17 @@ private:
     void ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes);
     void haengeZeileAn(const QByteArray &text);
 
+    // Remembers what findSection found for name, until a section is added or erased.
+    void merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const;
+
     QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
     qsizetype m_anfang = 0;     // first byte after a byte-order mark
     // The offset of every section header in m_daten; the top bit marks an erased section.
     std::vector<std::uint32_t> m_koepfe;
+    // The last section looked up: the game reads and writes a place's keys one after another.
+    mutable bool m_gemerkt = false;
+    mutable QByteArray m_gemerkterName;
+    mutable std::optional<std::size_t> m_gemerkterAbschnitt;
 };
 
 // The high-score file: its contents (IniInhalt) read from a path and saved back atomically.
