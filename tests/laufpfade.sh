@@ -12,7 +12,8 @@ schlecht=0
 while IFS= read -r -d '' datei; do
   # Programs and libraries: executable or named so; of those, ELF executables and shared objects
   # (e_type 2 or 3 at byte 16).
-  kopf=$(od -An -tx1 -N17 "$datei" 2>/dev/null | tr -d ' \n')
+  # A file another test removes meanwhile reads as no ELF file.
+  kopf=$(od -An -tx1 -N17 "$datei" 2>/dev/null | tr -d ' \n' || true)
   case "$kopf" in
     7f454c46*02|7f454c46*03) ;;
     *) continue ;;
