@@ -1,22 +1,27 @@
-// libFuzzer target: arbitrary bytes as Highscore.ini. Reading must never crash; recording place 11
-// and saving must keep every other place as it read and give back the score it wrote. Reading the
-// saved file and writing its places back unchanged must give the same bytes, and so must a table
-// whose name holds the input's bytes.
+// libFuzzer target: arbitrary bytes as the contents of Highscore.ini. Reading must never crash;
+// recording place 11 must keep every other place as it read and give back the score it wrote.
+// Reading the written bytes and writing their places back unchanged must give the same bytes, and so
+// must a table whose name holds the input's bytes. All in memory: the file the game saves is these
+// bytes, written by the same code, and the unit tests hold it to that.
 
 #include "IniDatei.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-QString platz(int k)
+// The sections of places 1 to 11, made once: the runs are to spend their time in the file's code.
+const QString &platz(int k)
 {
-    return QStringLiteral("Platz") + QString::number(k);
+    static const auto namen = [] {
+        std::array<QString, 12> namen;
+        for (int i = 1; i <= 11; ++i)
+            namen[i] = QStringLiteral("Platz") + QString::number(i);
+        return namen;
+    }();
+    return namen[k];
 }
 
 // Places 1 to 11 as the game reads them.
@@ -25,7 +30,7 @@ struct Plaetze
     QString namen[12];
     int scores[12] = {};
 
-    explicit Plaetze(const IniDatei &ini)
+    explicit Plaetze(const IniInhalt &ini)
     {
         for (int k = 1; k <= 11; ++k) {
             namen[k] = ini.readString(platz(k), QStringLiteral("Name"));
@@ -34,21 +39,22 @@ struct Plaetze
     }
 };
 
-// Reads all eleven places of pfad and writes them back as the game's save does; the bytes saved.
-QByteArray rundreise(const QString &pfad)
+// Writes the places back into ini as the game's save does; the bytes written.
+QByteArray zurueck(IniInhalt &ini, const Plaetze &plaetze)
 {
-    IniDatei ini(pfad);
-    const auto [namen, scores] = Plaetze(ini);
     for (int k = 1; k <= 11; ++k) {
         ini.eraseSection(platz(k));
-        ini.writeString(platz(k), QStringLiteral("Name"), namen[k]);
-        ini.writeInteger(platz(k), QStringLiteral("Score"), scores[k]);
+        ini.writeString(platz(k), QStringLiteral("Name"), plaetze.namen[k]);
+        ini.writeInteger(platz(k), QStringLiteral("Score"), plaetze.scores[k]);
     }
-    ini.save();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        std::abort();
-    return datei.readAll();
+    return ini.bytes();
+}
+
+// Reads all eleven places of bytes and writes them back as the game's save does; the bytes written.
+QByteArray rundreise(const QByteArray &bytes)
+{
+    IniInhalt ini(bytes);
+    return zurueck(ini, Plaetze(ini));
 }
 
 void pruefe(bool bedingung)
@@ -57,25 +63,22 @@ void pruefe(bool bedingung)
         std::abort();
 }
 
-void schreibe(const QString &pfad, const QByteArray &bytes)
-{
-    QFile datei(pfad);
-    pruefe(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    pruefe(datei.write(bytes) == bytes.size());
-}
-
 } // namespace
+
+// A run allocates well under a megabyte, so 16 MB of freed blocks held back still catch every use
+// after free within a run; the default 256 MB only made every run fault in fresh pages.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
-    static QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("Highscore.ini"));
     const QByteArray bytes(reinterpret_cast<const char *>(daten), qsizetype(groesse));
-    schreibe(pfad, bytes);
 
-    IniDatei::parseInteger(QString::fromLatin1(bytes));
+    IniInhalt::parseInteger(QString::fromLatin1(bytes));
 
-    IniDatei ini(pfad);
+    IniInhalt ini(bytes);
     const auto [namen, scores] = Plaetze(ini);
     for (int k = 1; k <= 11; ++k)
         pruefe(namen[k].size() <= 2047);
@@ -84,24 +87,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     ini.eraseSection(platz(11));
     ini.writeString(platz(11), QStringLiteral("Name"), namen[1]);
     ini.writeInteger(platz(11), QStringLiteral("Score"), neu);
-    try {
-        ini.save();
-    } catch (const IniSchreibfehler &) {
-        std::abort();
-    }
+    const QByteArray gespeichert = ini.bytes();
 
-    const IniDatei wieder(pfad);
+    IniInhalt wieder(gespeichert);
+    const Plaetze gelesen(wieder);
     for (int k = 1; k <= 10; ++k) {
-        pruefe(wieder.readString(platz(k), QStringLiteral("Name")) == namen[k]);
-        pruefe(wieder.readInteger(platz(k), QStringLiteral("Score")) == scores[k]);
+        pruefe(gelesen.namen[k] == namen[k]);
+        pruefe(gelesen.scores[k] == scores[k]);
     }
-    pruefe(wieder.readInteger(platz(11), QStringLiteral("Score")) == neu);
+    pruefe(gelesen.scores[11] == neu);
 
-    // A NUL, CR or LF at a value's end was saved as a blank, which reading drops; from the next
-    // save on the bytes stay.
-    rundreise(pfad);
-    const QByteArray gesetzt = rundreise(pfad);
-    pruefe(rundreise(pfad) == gesetzt);
+    // A NUL, CR or LF at a value's end was written as a blank, which reading drops; from the next
+    // round on the bytes stay.
+    const QByteArray gesetzt = rundreise(zurueck(wieder, gelesen));
+    pruefe(rundreise(gesetzt) == gesetzt);
 
     // A name of the input's bytes, as far as a line holds them: without CR, LF and NUL, without
     // blanks at its ends, which reading trims, and within the 2047 characters that are read.
@@ -117,7 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     QByteArray tabelle;
     for (int k = 1; k <= 11; ++k)
         tabelle += "[Platz" + QByteArray::number(k) + "]\r\nName=" + (k == 1 ? name : QByteArray()) + "\r\nScore=0\r\n";
-    schreibe(pfad, tabelle);
-    pruefe(rundreise(pfad) == tabelle);
+    pruefe(rundreise(tabelle) == tabelle);
     return 0;
 }

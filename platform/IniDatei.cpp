@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -61,21 +62,45 @@ char encodeChar(char16_t c)
     return '?';
 }
 
+// Hands each character of text to out as its Windows-1252 byte.
+template <typename Ausgabe>
+void jedesByte(QStringView text, Ausgabe &&out)
+{
+    for (const char16_t *c = text.utf16(), *ende = c + text.size(); c != ende; ++c) {
+        // A character beyond the BMP is one character, so it becomes one "?", not two.
+        if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+            ++c;
+            out('?');
+        } else {
+            out(encodeChar(*c));
+        }
+    }
+}
+
+template <typename Bytes>
+void haengeAn(Bytes &bytes, QStringView text)
+{
+    jedesByte(text, [&bytes](char c) { bytes.append(c); });
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character beyond the BMP is one character, so it becomes one "?", not two.
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-            bytes += '?';
-            continue;
-        }
-        bytes += encodeChar(text[i].unicode());
-    }
+    haengeAn(bytes, text);
     return bytes;
 }
+
+// A section's or key's name as written, held on the stack: names are looked up all the time.
+class Name
+{
+public:
+    explicit Name(QStringView text) { haengeAn(m_bytes, text); }
+    operator QByteArrayView() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
+
+private:
+    QVarLengthArray<char, 32> m_bytes;
+};
 
 // Upper and lower case of Windows-1252 meet here, as section and key names match either way.
 constexpr std::array<unsigned char, 256> kKlein = [] {
@@ -99,7 +124,8 @@ bool sameName(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
+    // From the end, where names such as "Platz1" and "Platz2" differ.
+    for (qsizetype i = a.size(); i-- > 0;) {
         if (kKlein[static_cast<unsigned char>(a[i])] != kKlein[static_cast<unsigned char>(b[i])])
             return false;
     }
@@ -111,11 +137,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 QByteArrayView trimBlanks(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
@@ -125,19 +146,20 @@ QByteArrayView trimBlanks(QByteArrayView text)
     return text;
 }
 
-// CR, LF or NUL inside a value would end its line early; every other character is kept.
-QString singleLine(QString text)
+// A number's characters, whether read as bytes or given as text: only ASCII ones count in it, and
+// Windows-1252 maps every other byte to a character that is not ASCII.
+char16_t zeichen(QChar c)
 {
-    for (QChar &c : text) {
-        if (c == u'\r' || c == u'\n' || c == u'\0')
-            c = u' ';
-    }
-    return text;
+    return c.unicode();
 }
 
-int hexDigit(QChar c)
+char16_t zeichen(char c)
 {
-    const char16_t u = c.unicode();
+    return static_cast<unsigned char>(c);
+}
+
+int hexDigit(char16_t u)
+{
     if (u >= u'0' && u <= u'9')
         return u - u'0';
     if (u >= u'a' && u <= u'f')
@@ -145,6 +167,57 @@ int hexDigit(QChar c)
     if (u >= u'A' && u <= u'F')
         return u - u'A' + 10;
     return -1;
+}
+
+// parseInteger's rules, over text or straight over a value's bytes.
+template <typename Text>
+int zahlAus(Text text)
+{
+    while (!text.isEmpty() && (zeichen(text.front()) == u' ' || zeichen(text.front()) == u'\t'))
+        text = text.sliced(1);
+    bool negativ = false;
+    if (!text.isEmpty() && (zeichen(text.front()) == u'+' || zeichen(text.front()) == u'-')) {
+        negativ = zeichen(text.front()) == u'-';
+        text = text.sliced(1);
+    }
+
+    std::optional<Text> hex;
+    if (!text.isEmpty() && (zeichen(text.front()) == u'$' || zeichen(text.front()) == u'x' || zeichen(text.front()) == u'X'))
+        hex = text.sliced(1);
+    else if (text.size() > 2 && zeichen(text[0]) == u'0' && (zeichen(text[1]) == u'x' || zeichen(text[1]) == u'X'))
+        hex = text.sliced(2);
+
+    if (hex) {
+        if (hex->isEmpty())
+            return 0;
+        std::uint32_t wert = 0;
+        int stellen = 0;
+        for (const auto c : *hex) {
+            const int ziffer = hexDigit(zeichen(c));
+            if (ziffer < 0)
+                return 0;
+            if (wert == 0 && ziffer == 0)
+                continue;
+            if (++stellen > 8)
+                return 0;
+            wert = wert << 4 | std::uint32_t(ziffer);
+        }
+        return std::bit_cast<std::int32_t>(negativ ? 0u - wert : wert);
+    }
+
+    if (text.isEmpty())
+        return 0;
+    const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
+    std::int64_t wert = 0;
+    for (const auto c : text) {
+        const char16_t u = zeichen(c);
+        if (u < u'0' || u > u'9')
+            return 0;
+        wert = wert * 10 + (u - u'0');
+        if (wert > grenze)
+            return 0;
+    }
+    return int(negativ ? -wert : wert);
 }
 
 QByteArray ordnerVon(const QByteArray &pfad)
@@ -316,8 +389,8 @@ IniDatei::IniDatei(const QString &path)
     m_ordner = ::open(ordnerVon(*ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_ordner >= 0)
         sperre(m_ordner);
-    liesDatei(*ziel);
-    indexiere();
+    // Read only under the lock, so the contents are the last save's.
+    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel));
 }
 
 IniDatei::~IniDatei()
@@ -328,43 +401,44 @@ IniDatei::~IniDatei()
     }
 }
 
-void IniDatei::liesDatei(const QByteArray &ziel)
+QByteArray IniDatei::liesDatei(const QByteArray &ziel)
 {
     struct stat st;
     if (::lstat(ziel.constData(), &st) != 0) {
         m_zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
-        return;
+        return {};
     }
     if (!S_ISREG(st.st_mode))
-        return;
+        return {};
     // Non-blocking, in case a FIFO or device took the file's place since lstat().
     const int fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         m_zustand = Zustand::Unlesbar;
-        return;
+        return {};
     }
     if (::fstat(fd, &m_datei) != 0 || !S_ISREG(m_datei.st_mode)) {
         ::close(fd);
-        return;
+        return {};
     }
     if (m_datei.st_size > kMaxFileSize) {
         ::close(fd);
         m_zustand = Zustand::Zugross;
-        return;
+        return {};
     }
     m_zustand = Zustand::Gelesen;
+    QByteArray daten;
     qsizetype gelesen = 0;
     // One byte more than the file holds, to notice a file that grows while it is read.
-    m_daten.resize(qsizetype(m_datei.st_size) + 1);
+    daten.resize(qsizetype(m_datei.st_size) + 1);
     for (;;) {
-        if (gelesen == m_daten.size()) {
-            if (m_daten.size() > kMaxFileSize) {
+        if (gelesen == daten.size()) {
+            if (daten.size() > kMaxFileSize) {
                 m_zustand = Zustand::Zugross;
                 break;
             }
-            m_daten.resize(qMin(m_daten.size() * 2, kMaxFileSize + 1));
+            daten.resize(qMin(daten.size() * 2, kMaxFileSize + 1));
         }
-        const ssize_t stueck = ::read(fd, m_daten.data() + gelesen, std::size_t(m_daten.size() - gelesen));
+        const ssize_t stueck = ::read(fd, daten.data() + gelesen, std::size_t(daten.size() - gelesen));
         if (stueck < 0 && errno == EINTR)
             continue;
         if (stueck < 0)
@@ -374,10 +448,10 @@ void IniDatei::liesDatei(const QByteArray &ziel)
         gelesen += stueck;
     }
     ::close(fd);
-    if (m_zustand == Zustand::Gelesen)
-        m_daten.resize(gelesen);
-    else
-        m_daten = QByteArray();
+    if (m_zustand != Zustand::Gelesen)
+        return {};
+    daten.resize(gelesen);
+    return daten;
 }
 
 bool IniDatei::missing() const
@@ -385,7 +459,7 @@ bool IniDatei::missing() const
     return m_zustand == Zustand::Fehlt;
 }
 
-IniDatei::Zeile IniDatei::zeileAb(qsizetype anfang) const
+IniInhalt::Zeile IniInhalt::zeileAb(qsizetype anfang) const
 {
     const char *daten = m_daten.constData();
     const auto *lf = static_cast<const char *>(std::memchr(daten + anfang, '\n', std::size_t(m_daten.size() - anfang)));
@@ -398,7 +472,13 @@ IniDatei::Zeile IniDatei::zeileAb(qsizetype anfang) const
     return {anfang, bei > anfang && daten[bei - 1] == '\r' ? bei - 1 : bei, bei + 1};
 }
 
-void IniDatei::indexiere()
+IniInhalt::IniInhalt(QByteArray bytes)
+    : m_daten(std::move(bytes))
+{
+    indexiere();
+}
+
+void IniInhalt::indexiere()
 {
     m_anfang = m_daten.startsWith(kBom) ? kBom.size() : 0;
     const char *daten = m_daten.constData();
@@ -424,22 +504,22 @@ void IniDatei::indexiere()
     jederKopf([this](qsizetype bei) { m_koepfe.push_back(std::uint32_t(bei)); });
 }
 
-qsizetype IniDatei::kopf(std::size_t i) const
+qsizetype IniInhalt::kopf(std::size_t i) const
 {
     return qsizetype(m_koepfe[i] & ~kGeloescht);
 }
 
-bool IniDatei::geloescht(std::size_t i) const
+bool IniInhalt::geloescht(std::size_t i) const
 {
     return (m_koepfe[i] & kGeloescht) != 0;
 }
 
-qsizetype IniDatei::abschnittsende(std::size_t i) const
+qsizetype IniInhalt::abschnittsende(std::size_t i) const
 {
     return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
 }
 
-bool IniDatei::istKopf(const Zeile &zeile, const QByteArray &name) const
+bool IniInhalt::istKopf(const Zeile &zeile, QByteArrayView name) const
 {
     QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
     inhalt = inhalt.sliced(1);
@@ -448,16 +528,28 @@ bool IniDatei::istKopf(const Zeile &zeile, const QByteArray &name) const
     return sameName(trimBlanks(inhalt), name);
 }
 
-std::optional<std::size_t> IniDatei::findSection(const QByteArray &name) const
+std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
 {
-    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
+    if (m_gemerkt && QByteArrayView(m_gemerkterName) == name)
+        return m_gemerkterAbschnitt;
+    std::optional<std::size_t> gefunden;
+    for (std::size_t i = 0; i < m_koepfe.size() && !gefunden; ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
-            return i;
+            gefunden = i;
     }
-    return std::nullopt;
+    merke(name, gefunden);
+    return gefunden;
 }
 
-std::optional<IniDatei::Schluessel> IniDatei::findKey(std::size_t abschnitt, const QByteArray &key) const
+void IniInhalt::merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const
+{
+    m_gemerkterName.resize(name.size());
+    std::copy(name.begin(), name.end(), m_gemerkterName.begin());
+    m_gemerkterAbschnitt = abschnitt;
+    m_gemerkt = true;
+}
+
+std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, QByteArrayView key) const
 {
     const qsizetype ende = abschnittsende(abschnitt);
     for (qsizetype bei = zeileAb(kopf(abschnitt)).ende; bei < ende;) {
@@ -475,26 +567,30 @@ std::optional<IniDatei::Schluessel> IniDatei::findKey(std::size_t abschnitt, con
     return std::nullopt;
 }
 
-QString IniDatei::readString(const QString &section, const QString &key, const QString &fallback) const
+std::optional<QByteArrayView> IniInhalt::wertVon(const QString &section, const QString &key) const
 {
-    const auto abschnitt = findSection(encode(section));
+    const auto abschnitt = findSection(Name(section));
     if (!abschnitt)
-        return fallback;
-    const auto schluessel = findKey(*abschnitt, encode(key));
+        return std::nullopt;
+    const auto schluessel = findKey(*abschnitt, Name(key));
     if (!schluessel)
-        return fallback;
-    return decode(QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang));
+        return std::nullopt;
+    return QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang);
 }
 
-int IniDatei::readInteger(const QString &section, const QString &key, int fallback) const
+QString IniInhalt::readString(const QString &section, const QString &key, const QString &fallback) const
 {
-    const auto abschnitt = findSection(encode(section));
-    if (!abschnitt || !findKey(*abschnitt, encode(key)))
-        return fallback;
-    return parseInteger(readString(section, key));
+    const auto wert = wertVon(section, key);
+    return wert ? decode(*wert) : fallback;
 }
 
-void IniDatei::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
+int IniInhalt::readInteger(const QString &section, const QString &key, int fallback) const
+{
+    const auto wert = wertVon(section, key);
+    return wert ? zahlAus(*wert) : fallback;
+}
+
+void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
 {
     m_daten.replace(anfang, ende - anfang, bytes);
     const qsizetype verschiebung = bytes.size() - (ende - anfang);
@@ -504,26 +600,45 @@ void IniDatei::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes
     }
 }
 
-void IniDatei::haengeZeileAn(const QByteArray &text)
+void IniInhalt::haengeZeileAn(const QByteArray &text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
         m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
-    if (text.startsWith('['))
+    if (text.startsWith('[')) {
         m_koepfe.push_back(std::uint32_t(m_daten.size()));
-    m_daten += text + kZeilenende;
+        m_gemerkt = false;
+    }
+    m_daten += text;
+    m_daten += kZeilenende;
 }
 
-void IniDatei::writeString(const QString &section, const QString &key, const QString &value)
+void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray name = encode(section);
-    const QByteArray text = encode(key) + '=' + encode(singleLine(value));
-    const auto abschnitt = findSection(name);
+    QByteArray text;
+    text.reserve(key.size() + 1 + value.size());
+    haengeAn(text, key);
+    text += '=';
+    // CR, LF or NUL inside a value would end its line early; every other character is kept.
+    jedesByte(value, [&text](char c) { text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c; });
+    setzeZeile(section, key, text);
+}
+
+void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
+{
+    setzeZeile(section, key, encode(key) + '=' + QByteArray::number(value));
+}
+
+void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArray &text)
+{
+    const auto abschnitt = findSection(Name(section));
     if (!abschnitt) {
-        haengeZeileAn('[' + name + ']');
+        const Name name(section);
+        haengeZeileAn('[' + QByteArrayView(name).toByteArray() + ']');
+        merke(name, m_koepfe.size() - 1);
         haengeZeileAn(text);
         return;
     }
-    if (const auto schluessel = findKey(*abschnitt, encode(key))) {
+    if (const auto schluessel = findKey(*abschnitt, Name(key))) {
         ersetze(schluessel->zeile.anfang, schluessel->zeile.textende, text);
         return;
     }
@@ -543,32 +658,32 @@ void IniDatei::writeString(const QString &section, const QString &key, const QSt
     ersetze(nach.ende, nach.ende, zeilenende + text + kZeilenende);
 }
 
-void IniDatei::writeInteger(const QString &section, const QString &key, int value)
+void IniInhalt::eraseSection(const QString &section)
 {
-    writeString(section, key, QString::number(value));
-}
-
-void IniDatei::eraseSection(const QString &section)
-{
-    const QByteArray name = encode(section);
+    const Name name(section);
+    m_gemerkt = false;
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
             m_koepfe[i] |= kGeloescht;
     }
 }
 
-void IniDatei::schreibeInhalt(int fd) const
+void IniInhalt::write(const std::function<void(QByteArrayView)> &out) const
 {
-    Ausgabe ausgabe(fd);
     const QByteArrayView daten(m_daten);
-    qsizetype bis = m_koepfe.empty() ? m_daten.size() : kopf(0);
-    ausgabe.schreibe(daten.first(bis));
+    out(daten.first(m_koepfe.empty() ? m_daten.size() : kopf(0)));
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
         if (!geloescht(i))
-            ausgabe.schreibe(daten.sliced(kopf(i), abschnittsende(i) - kopf(i)));
+            out(daten.sliced(kopf(i), abschnittsende(i) - kopf(i)));
     }
-    if (!ausgabe.fertig())
-        throw IniSchreibfehler(m_pfad);
+}
+
+QByteArray IniInhalt::bytes() const
+{
+    QByteArray bytes;
+    bytes.reserve(m_daten.size());
+    write([&bytes](QByteArrayView stueck) { bytes.append(stueck); });
+    return bytes;
 }
 
 // Under the lock, a file of the game's own naming is no other game's work in progress.
@@ -628,8 +743,11 @@ void IniDatei::save()
                  && ::fchown(fd, m_datei.st_uid, m_datei.st_gid) != 0)
                 || ::fchmod(fd, m_datei.st_mode & 07777) != 0))
             throw IniSchreibfehler(m_pfad);
-        schreibeInhalt(fd);
+        Ausgabe ausgabe(fd);
+        write([&ausgabe](QByteArrayView stueck) { ausgabe.schreibe(stueck); });
         struct stat geschrieben;
+        if (!ausgabe.fertig())
+            throw IniSchreibfehler(m_pfad);
         if (::fsync(fd) != 0 || ::fstat(fd, &geschrieben) != 0)
             throw IniSchreibfehler(m_pfad);
         const int ergebnis = ::close(fd);
@@ -647,50 +765,7 @@ void IniDatei::save()
     ::fsync(m_ordner);
 }
 
-int IniDatei::parseInteger(QStringView text)
+int IniInhalt::parseInteger(QStringView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    bool negativ = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negativ = text.front() == u'-';
-        text = text.sliced(1);
-    }
-
-    std::optional<QStringView> hex;
-    if (!text.isEmpty() && (text.front() == u'$' || text.front() == u'x' || text.front() == u'X'))
-        hex = text.sliced(1);
-    else if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
-        hex = text.sliced(2);
-
-    if (hex) {
-        if (hex->isEmpty())
-            return 0;
-        std::uint32_t wert = 0;
-        int stellen = 0;
-        for (const QChar c : *hex) {
-            const int ziffer = hexDigit(c);
-            if (ziffer < 0)
-                return 0;
-            if (wert == 0 && ziffer == 0)
-                continue;
-            if (++stellen > 8)
-                return 0;
-            wert = wert << 4 | std::uint32_t(ziffer);
-        }
-        return std::bit_cast<std::int32_t>(negativ ? 0u - wert : wert);
-    }
-
-    if (text.isEmpty())
-        return 0;
-    const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
-    std::int64_t wert = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return 0;
-        wert = wert * 10 + (c.unicode() - u'0');
-        if (wert > grenze)
-            return 0;
-    }
-    return int(negativ ? -wert : wert);
+    return zahlAus(text);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -17,30 +18,18 @@ public:
     explicit IniSchreibfehler(const QString &path);
 };
 
-// The high-score file: an INI file in Windows-1252 with CR LF line breaks, as Windows' own INI
-// functions read and write it. Lines the game does not change are kept byte for byte, line break
-// included, and so is a leading UTF-8 byte-order mark.
-//
-// While an IniDatei lives it holds an exclusive flock() on the folder the file is replaced in (the
-// folder of a link's final target). The folder, not the file, because every save puts a new file in
-// the old one's place, and a lock on a file that has just been renamed over would guard nothing; and
-// not a lock file, because the game writes nothing but the high-score file. One game's read, change
-// and save are therefore never interleaved with another game's on the same file.
-class IniDatei
+// The contents of an INI file in memory, as Windows' own INI functions read and write them: Windows-1252
+// text, CR LF line breaks for the lines it writes. Lines it does not change are kept byte for byte,
+// line break included, and so is a leading UTF-8 byte-order mark. Parsing and writing back touch no
+// file, so the high-score file and anything else that has the bytes share them.
+class IniInhalt
 {
 public:
-    // Locks the folder and reads the file once. Only a regular file (after following links) is
-    // read; anything else, a file that cannot be read or one over kMaxFileSize reads as empty.
-    explicit IniDatei(const QString &path);
-    ~IniDatei();
-    IniDatei(const IniDatei &) = delete;
-    IniDatei &operator=(const IniDatei &) = delete;
-
-    // Files larger than this are neither held in memory nor ever replaced.
+    // Contents larger than this are never held: the index of sections counts in 31 bits.
     static constexpr qsizetype kMaxFileSize = qsizetype(1) << 30;
 
-    // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
-    bool missing() const;
+    // Indexes bytes (at most kMaxFileSize) without copying them.
+    explicit IniInhalt(QByteArray bytes = {});
 
     // The value of key in the first section of that name, cut to 2047 characters; fallback if absent.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
@@ -54,16 +43,16 @@ public:
     // Removes every section of that name with all its lines, in memory.
     void eraseSection(const QString &section);
 
-    // Replaces the regular file (or creates a missing one) atomically with the memory image, keeping
-    // its mode, owner and group; throws IniSchreibfehler and changes nothing if that cannot be done.
-    void save();
+    // Hands the bytes of the file, erased sections left out, to out in order, in a few large pieces
+    // that point into the contents: a large file is written without a second copy of it.
+    void write(const std::function<void(QByteArrayView)> &out) const;
+    // The same bytes in one array.
+    QByteArray bytes() const;
 
     // A signed 32-bit number, decimal or hexadecimal after "$", "x" or "0x"; 0 if text is anything else.
     static int parseInteger(QStringView text);
 
 private:
-    enum class Zustand { Fehlt, Gelesen, KeineDatei, Unlesbar, Zugross };
-
     struct Zeile
     {
         qsizetype anfang;     // first byte of the line
@@ -78,18 +67,63 @@ private:
         qsizetype wertEnde;
     };
 
-    void liesDatei(const QByteArray &ziel);
     void indexiere();
     Zeile zeileAb(qsizetype anfang) const;
     qsizetype kopf(std::size_t i) const;
     bool geloescht(std::size_t i) const;
     qsizetype abschnittsende(std::size_t i) const;
-    bool istKopf(const Zeile &zeile, const QByteArray &name) const;
-    std::optional<std::size_t> findSection(const QByteArray &name) const;
-    std::optional<Schluessel> findKey(std::size_t abschnitt, const QByteArray &key) const;
+    bool istKopf(const Zeile &zeile, QByteArrayView name) const;
+    std::optional<std::size_t> findSection(QByteArrayView name) const;
+    std::optional<Schluessel> findKey(std::size_t abschnitt, QByteArrayView key) const;
+    // The bytes of key's value in the first section of that name, as far as they are read.
+    std::optional<QByteArrayView> wertVon(const QString &section, const QString &key) const;
+    // Sets the line text (key=value) of key in section, replacing the key's line or adding one.
+    void setzeZeile(QStringView section, QStringView key, const QByteArray &text);
     void ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes);
     void haengeZeileAn(const QByteArray &text);
-    void schreibeInhalt(int fd) const;
+
+    // Remembers what findSection found for name, until a section is added or erased.
+    void merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const;
+
+    QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
+    qsizetype m_anfang = 0;     // first byte after a byte-order mark
+    // The offset of every section header in m_daten; the top bit marks an erased section.
+    std::vector<std::uint32_t> m_koepfe;
+    // The last section looked up: the game reads and writes a place's keys one after another.
+    mutable bool m_gemerkt = false;
+    mutable QByteArray m_gemerkterName;
+    mutable std::optional<std::size_t> m_gemerkterAbschnitt;
+};
+
+// The high-score file: its contents (IniInhalt) read from a path and saved back atomically.
+//
+// While an IniDatei lives it holds an exclusive flock() on the folder the file is replaced in (the
+// folder of a link's final target). The folder, not the file, because every save puts a new file in
+// the old one's place, and a lock on a file that has just been renamed over would guard nothing; and
+// not a lock file, because the game writes nothing but the high-score file. One game's read, change
+// and save are therefore never interleaved with another game's on the same file.
+class IniDatei : public IniInhalt
+{
+public:
+    // Locks the folder and reads the file once. Only a regular file (after following links) is
+    // read; anything else, a file that cannot be read or one over kMaxFileSize reads as empty.
+    explicit IniDatei(const QString &path);
+    ~IniDatei();
+    IniDatei(const IniDatei &) = delete;
+    IniDatei &operator=(const IniDatei &) = delete;
+
+    // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
+    bool missing() const;
+
+    // Replaces the regular file (or creates a missing one) atomically with the contents' bytes,
+    // keeping its mode, owner and group; throws IniSchreibfehler and changes nothing if that cannot
+    // be done. Files over kMaxFileSize are never replaced.
+    void save();
+
+private:
+    enum class Zustand { Fehlt, Gelesen, KeineDatei, Unlesbar, Zugross };
+
+    QByteArray liesDatei(const QByteArray &ziel);
     void raeumeAuf() const;
 
     QString m_pfad;
@@ -97,8 +131,4 @@ private:
     int m_ordner = -1;          // the locked folder
     Zustand m_zustand = Zustand::KeineDatei;
     struct stat m_datei = {};   // the file as it was read or last saved
-    QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
-    qsizetype m_anfang = 0;     // first byte after a byte-order mark
-    // The offset of every section header in m_daten; the top bit marks an erased section.
-    std::vector<std::uint32_t> m_koepfe;
 };

@@ -32,10 +32,15 @@ TON_PAKETE=(pulseaudio pulseaudio-utils)
 # and the tools to look at and move its windows, and a Wayland compositor with Qt's Wayland platform.
 FENSTER_PAKETE=(xvfb openbox x11-utils xdotool weston qt6-wayland)
 
-# Configures and builds the tree in the given build folder; configuring each time lets options given
-# later take effect, and costs little when nothing changed.
-baue() {
+# Configures the tree in the given build folder; configuring each time lets options given later take
+# effect, and costs little when nothing changed.
+konfiguriere() {
   local ordner="$1"; shift
   cmake -S . -B "$ordner" -G Ninja "$@"
-  cmake --build "$ordner"
+}
+
+# Configures the tree in the given build folder and builds all of it.
+baue() {
+  konfiguriere "$@"
+  cmake --build "$1"
 }

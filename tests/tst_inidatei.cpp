@@ -133,6 +133,8 @@ private slots:
     void controlCharactersCannotBreakTheFile();
     void untouchedLinesSurviveByteForByte();
     void eraseSectionRemovesAllItsLinesAndEveryCopy();
+    void saveWritesTheBytesOfTheContents_data();
+    void saveWritesTheBytesOfTheContents();
     void saveRefusesFileWithoutOwnerWriteBit_data();
     void saveRefusesFileWithoutOwnerWriteBit();
     void saveFailsWhenPathCannotHoldAFile_data();
@@ -629,6 +631,48 @@ void TestIniDatei::eraseSectionRemovesAllItsLinesAndEveryCopy()
     QCOMPARE(dateiBytes(dir.pfad), QByteArray("[Andere]\r\nx=1\r\n"
                                              "[Platz2]\r\nName=Z\r\nScore=9\r\n"
                                              "[Platz1]\r\nName=Y\r\nScore=8\r\n"));
+}
+
+void TestIniDatei::saveWritesTheBytesOfTheContents_data()
+{
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray neu = "[Platz1]\r\nName=Neu\r\n";
+    QTest::newRow("erased sections between kept ones")
+        << QByteArray("; oben\r\n[Platz1]\r\nName=A\r\n[Optionen]\r\nTon=an\r\n[Platz2]\nName=B\n[platz1]\r\nx=1\r\n")
+        << "; oben\r\n[Optionen]\r\nTon=an\r\n" + neu;
+    QTest::newRow("byte-order mark and a last line without its break")
+        << QByteArray("\xEF\xBB\xBF[Optionen]\r\nTon=an") << "\xEF\xBB\xBF[Optionen]\r\nTon=an\r\n" + neu;
+    // Around the 64 KiB the save collects before it writes: pieces larger than that, after small ones.
+    const QByteArray klein = "; oben\r\n[Fenster]\r\nOben=1\r\n";
+    const QByteArray gross1 = "[Optionen]\r\nx=" + QByteArray(70000, 'a') + "\r\n";
+    const QByteArray gross2 = "[Rest]\r\ny=" + QByteArray(140000, 'b') + "\r\n";
+    QTest::newRow("sections larger than a write")
+        << klein + gross1 + "[Platz1]\r\nName=A\r\n" + gross2 << klein + gross1 + gross2 + neu;
+    QByteArray viele;
+    for (int i = 0; i < 6000; ++i)
+        viele += "[S" + QByteArray::number(i) + "]\r\nk=v\r\n";
+    const qsizetype mitte = viele.indexOf("[S3000]");
+    QTest::newRow("many small sections, more than a write")
+        << viele.first(mitte) + "[Platz1]\r\nName=A\r\n" + viele.sliced(mitte) << viele + neu;
+}
+
+// The file the save writes is the contents' bytes, whatever pieces they come in.
+void TestIniDatei::saveWritesTheBytesOfTheContents()
+{
+    QFETCH(QByteArray, vorher);
+    QFETCH(QByteArray, nachher);
+    const Testdatei dir;
+    QVERIFY(dir.schreibe(vorher));
+
+    IniDatei ini(dir.pfad);
+    ini.eraseSection(u"Platz1"_qs);
+    ini.eraseSection(u"Platz2"_qs);
+    ini.writeString(u"Platz1"_qs, u"Name"_qs, u"Neu"_qs);
+    QCOMPARE(ini.bytes(), nachher);
+    ini.save();
+    QCOMPARE(dateiBytes(dir.pfad), nachher);
 }
 
 void TestIniDatei::saveRefusesFileWithoutOwnerWriteBit_data()
