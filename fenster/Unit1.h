@@ -123,7 +123,7 @@ private:
 
     const Spieleinstellungen *m_einstellungen = nullptr;
     Buehne *m_buehne = nullptr;
-    QPoint m_fensterplatz; // the frame's top-left corner
+    QPoint m_fensterplatz; // the client area's top-left corner
     bool m_platzBekannt = false;
     bool m_pausiert = false;
     // Set by a pause: a key still held from before repeats no more until it is pressed anew.

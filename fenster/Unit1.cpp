@@ -214,8 +214,10 @@ void TForm1::folgeVollbild()
         // Back where it stood: the window's own request for its fixed size would otherwise leave it
         // wherever the full screen had it.
         Fenster::fixClientSize(this, true, Breite, Hoehe);
+        // Placed by its client area: the frame's extents come back from the window manager only after
+        // the window has left full screen, and a place given for the frame before then lands too high.
         if (m_platzBekannt)
-            move(m_fensterplatz);
+            setGeometry(QRect(m_fensterplatz, size()));
     }
 }
 
@@ -370,7 +372,7 @@ void TForm1::merkePlatz()
     // Only the window at its designed size counts: on the way to full screen the window manager may
     // resize it before the window learns of its new state.
     if (!isFullScreen() && !m_buehne->scaled() && m_buehne->size() == QSize(Breite, Hoehe)) {
-        m_fensterplatz = pos();
+        m_fensterplatz = geometry().topLeft();
         m_platzBekannt = true;
     }
 }
