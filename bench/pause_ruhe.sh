@@ -15,6 +15,7 @@ SEKUNDEN=${2:-30}
 LAEUFE=${3:-3}
 export LC_ALL=C
 . bench/anzeige.sh
+. bench/prozesszeit.sh
 menue=""
 pause=""
 trap 'for p in $menue $pause; do kill "$p" 2>/dev/null || true; done; raeume_anzeige_auf' EXIT
