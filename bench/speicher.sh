@@ -2,8 +2,10 @@
 # Peak resident memory of the game in play against one empty Qt window, side by side under one Xvfb
 # with openbox (started on :96, or ZY_ANZEIGE, when nothing runs there): each round starts
 # bench/minimal_window (no launch stamp, so it stays open) and bench/play_driver together, lets the
-# game play, then reads VmHWM from /proc/PID/status of both and ends them. No sound server is reached
-# (PULSE_SERVER names a socket where none runs), as on a desktop without one.
+# game play, then reads VmHWM from /proc/PID/status of both and ends them. The empty window runs with
+# the settings the game gives itself at start (Bildfeld::prepareApplication: no MIT-SHM, no GLib loop).
+# No sound server is reached (PULSE_SERVER names a socket where none runs), as on a desktop without one;
+# with ZY_TONSERVER=1 both reach a private one (tests/tonserver.sh), as on a player's desktop.
 #
 #   bench/speicher.sh [build folder, default build] [seconds of play, default 10] [rounds, default 5]
 #
@@ -19,9 +21,13 @@ export LC_ALL=C
 leer=""
 spiel=""
 ARBEIT=$(mktemp -d)
-trap 'for p in $leer $spiel; do kill "$p" 2>/dev/null || true; done; raeume_anzeige_auf; rm -rf "$ARBEIT"' EXIT
+trap 'for p in $leer $spiel; do kill "$p" 2>/dev/null || true; done; tests/tonserver.sh stop "$ARBEIT/ton" >/dev/null 2>&1 || true; raeume_anzeige_auf; rm -rf "$ARBEIT"' EXIT
 starte_anzeige
 export DISPLAY=$ANZEIGE QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:$ARBEIT/kein-tonserver
+if [ "${ZY_TONSERVER:-0}" = 1 ]; then
+  tests/tonserver.sh start "$ARBEIT/ton" >/dev/null
+  PULSE_SERVER=unix:$ARBEIT/ton/native
+fi
 
 # Peak resident memory of process $1 in kB.
 spitze() {
@@ -30,7 +36,7 @@ spitze() {
 
 ZEILEN=()
 for runde in $(seq "$RUNDEN"); do
-  (cd "$ARBEIT" && exec "$BAU/bench/minimal_window") >/dev/null 2>&1 &
+  (cd "$ARBEIT" && exec env QT_XCB_NO_MITSHM=1 QT_NO_GLIB=1 "$BAU/bench/minimal_window") >/dev/null 2>&1 &
   leer=$!
   (cd "$ARBEIT" && exec "$BAU/bench/play_driver") >/dev/null 2>&1 &
   spiel=$!

@@ -232,7 +232,9 @@ void TForm1::Start1Click()
     m_kern->Start(*m_einstellungen);
     Image1->show();
     m_flaeche->feld = Image1->geometry();
-    m_flaeche->update();
+    // Only the frame is new on the window's own surface. Qt's X11 store copies every repainted
+    // rectangle into a buffer that keeps the size of the largest: the whole surface would cost 1 MB.
+    m_flaeche->update(QRegion(m_flaeche->feld.adjusted(-2, -2, 2, 2)) - m_flaeche->feld);
     PunkteLabel->show();
     m_buehne->contentChanged(m_flaeche->rect());
 }

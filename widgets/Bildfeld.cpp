@@ -171,7 +171,7 @@ void Bildfeld::zeigeAenderungen()
         return;
     if (m_umleitung)
         m_umleitung(geaendert);
-    else
+    else if (!zeigeDirekt(geaendert))
         update(geaendert);
 }
 

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The most bytes of the store's pixels sent to the screen in one rectangle.
+constexpr qint64 StreifenBytes = 64 * 1024;
+
 // An icon drawn from its picture file each time it is asked for: Qt's own keeps every size it has
 // decoded for as long as the icon lives, though a window's icon is only read when the window is made.
 class Dateisymbol : public QIconEngine
@@ -111,9 +114,25 @@ bool writeToScreen(QWidget *window, const QRegion &area, const std::function<voi
             fill(*zielbild, r);
     }
     speicher->endPaint();
-    if (schreibbar)
-        speicher->flush(imFenster, ausgabe);
-    return schreibbar;
+    if (!schreibbar)
+        return false;
+    // Without shared memory Qt's X11 store copies every rectangle it sends, other than the whole
+    // window, into a staging buffer that keeps the size of the largest one for the window's life: a
+    // large rectangle goes in bands, each flushed on its own, and the small ones together as before.
+    const int jePunkt = qMax(1, int(std::ceil(verhaeltnis * verhaeltnis * 4))); // the store's bytes per window pixel
+    QRegion klein;
+    for (const QRect &r : imFenster) {
+        if (qint64(r.width()) * r.height() * jePunkt <= StreifenBytes) {
+            klein += r;
+            continue;
+        }
+        const int zeilen = qMax(1, int(StreifenBytes / (qint64(r.width()) * jePunkt)));
+        for (int y = r.top(); y <= r.bottom(); y += zeilen)
+            speicher->flush(QRect(r.left(), y, r.width(), qMin(zeilen, r.bottom() + 1 - y)), ausgabe);
+    }
+    if (!klein.isEmpty())
+        speicher->flush(klein, ausgabe);
+    return true;
 }
 
 void fixClientSize(QWidget *window, bool fixed, int width, int height)

@@ -24,7 +24,7 @@ void place(QWidget *window, int left, int top, int width, int height);
 QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y);
 
 // Writes straight into the backing store of window (a top-level window) and sends what was written to
-// the screen, without a repaint: area is in the store's device pixels, and fill writes each rectangle
+// the screen, a large rectangle in bands of at most 64 KB, without a repaint: area is in the store's device pixels, and fill writes each rectangle
 // of it into the store's image. False, with nothing written, while the window is not on screen or
 // its store is no image of 32-bit opaque pixels; the caller then repaints the ordinary way.
 bool writeToScreen(QWidget *window, const QRegion &area, const std::function<void(QImage &store, const QRect &r)> &fill);
