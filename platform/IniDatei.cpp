@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -44,9 +45,10 @@ constexpr std::array<char16_t, 32> kC1 = {
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kC1[b - 0x80] : char16_t(b));
+    char16_t *ziel = reinterpret_cast<char16_t *>(text.data());
+    for (const char *b = bytes.data(), *ende = b + bytes.size(); b != ende; ++b, ++ziel) {
+        const auto u = static_cast<unsigned char>(*b);
+        *ziel = u >= 0x80 && u < 0xA0 ? kC1[u - 0x80] : char16_t(u);
     }
     return text;
 }
@@ -77,30 +79,32 @@ void jedesByte(QStringView text, Ausgabe &&out)
     }
 }
 
-template <typename Bytes>
-void haengeAn(Bytes &bytes, QStringView text)
-{
-    jedesByte(text, [&bytes](char c) { bytes.append(c); });
-}
-
-QByteArray encode(QStringView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    haengeAn(bytes, text);
-    return bytes;
-}
-
-// A section's or key's name as written, held on the stack: names are looked up all the time.
-class Name
+// Bytes held on the stack while they are short: names are looked up and lines written all the time.
+class Zeilenpuffer
 {
 public:
-    explicit Name(QStringView text) { haengeAn(m_bytes, text); }
+    Zeilenpuffer() = default;
+    // text in Windows-1252, written straight into the buffer rather than a byte at a time.
+    explicit Zeilenpuffer(QStringView text) { haengeAn(text); }
+    void haengeAn(QStringView text)
+    {
+        const qsizetype bisher = m_bytes.size();
+        m_bytes.resize(bisher + text.size());
+        char *ziel = m_bytes.data() + bisher;
+        jedesByte(text, [&ziel](char c) { *ziel++ = c; });
+        m_bytes.resize(ziel - m_bytes.data());
+    }
+    void haengeAn(QByteArrayView bytes) { m_bytes.append(bytes.data(), bytes.size()); }
+    void haengeAn(char c) { m_bytes.append(c); }
+    char *data() { return m_bytes.data(); }
+    qsizetype size() const { return m_bytes.size(); }
     operator QByteArrayView() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
 
 private:
-    QVarLengthArray<char, 32> m_bytes;
+    QVarLengthArray<char, 64> m_bytes;
 };
+
+using Name = Zeilenpuffer;
 
 // Upper and lower case of Windows-1252 meet here, as section and key names match either way.
 constexpr std::array<unsigned char, 256> kKlein = [] {
@@ -120,16 +124,22 @@ constexpr std::array<unsigned char, 256> kKlein = [] {
     return klein;
 }();
 
-bool sameName(QByteArrayView a, QByteArrayView b)
+// Whether the n bytes at a and b are the same name.
+bool sameName(const char *a, const char *b, qsizetype n)
 {
-    if (a.size() != b.size())
-        return false;
+    const auto *x = reinterpret_cast<const unsigned char *>(a);
+    const auto *y = reinterpret_cast<const unsigned char *>(b);
     // From the end, where names such as "Platz1" and "Platz2" differ.
-    for (qsizetype i = a.size(); i-- > 0;) {
-        if (kKlein[static_cast<unsigned char>(a[i])] != kKlein[static_cast<unsigned char>(b[i])])
+    for (qsizetype i = n; i-- > 0;) {
+        if (kKlein[x[i]] != kKlein[y[i]])
             return false;
     }
     return true;
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && sameName(a.data(), b.data(), a.size());
 }
 
 bool isBlank(char c)
@@ -139,11 +149,13 @@ bool isBlank(char c)
 
 QByteArrayView trimBlanks(QByteArrayView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
+    const char *anfang = text.data();
+    const char *ende = anfang + text.size();
+    while (anfang != ende && isBlank(*anfang))
+        ++anfang;
+    while (ende != anfang && isBlank(ende[-1]))
+        --ende;
+    return QByteArrayView(anfang, ende - anfang);
 }
 
 // A number's characters, whether read as bytes or given as text: only ASCII ones count in it, and
@@ -519,13 +531,44 @@ qsizetype IniInhalt::abschnittsende(std::size_t i) const
     return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
 }
 
-bool IniInhalt::istKopf(const Zeile &zeile, QByteArrayView name) const
+// A header's name is its line's text after the "[", up to the first "]", blanks trimmed; so a name
+// with a "]", a line break or a blank at either end names no section.
+bool IniInhalt::kannKopfSein(QByteArrayView name)
 {
-    QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
-    inhalt = inhalt.sliced(1);
-    if (const qsizetype zu = inhalt.indexOf(']'); zu >= 0)
-        inhalt = inhalt.first(zu);
-    return sameName(trimBlanks(inhalt), name);
+    return name.isEmpty()
+        || (!isBlank(name.front()) && !isBlank(name.back()) && !name.contains(']') && !name.contains('\n'));
+}
+
+// Compares the header at anfang with name (one kannKopfSein allows) where it stands, without
+// looking for the line's end first: headers are compared all the time, and most differ in
+// their length or their last character.
+bool IniInhalt::istKopf(qsizetype anfang, QByteArrayView name) const
+{
+    const char *daten = m_daten.constData();
+    const qsizetype groesse = m_daten.size();
+    qsizetype bei = anfang;
+    while (daten[bei] != '[')
+        ++bei;
+    ++bei;
+    while (bei < groesse && isBlank(daten[bei]))
+        ++bei;
+    const qsizetype nameEnde = bei + name.size();
+    if (nameEnde > groesse)
+        return false;
+    qsizetype danach = nameEnde;
+    while (danach < groesse && isBlank(daten[danach]))
+        ++danach;
+    // The name ends at a "]" or at the end of the line's text; a CR that ends the line is no part of it.
+    const bool endetMitCr = nameEnde > bei && daten[nameEnde - 1] == '\r' && danach == nameEnde;
+    bool amEnde;
+    if (danach == groesse || daten[danach] == '\n')
+        amEnde = !endetMitCr;
+    else if (daten[danach] == '\r')
+        amEnde = danach + 1 == groesse || daten[danach + 1] == '\n';
+    else
+        amEnde = daten[danach] == ']';
+    // A name without "]" and LF matches only bytes without them, so the compared ones stay within the line.
+    return amEnde && sameName(daten + bei, name.data(), name.size());
 }
 
 std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
@@ -533,9 +576,11 @@ std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
     if (m_gemerkt && QByteArrayView(m_gemerkterName) == name)
         return m_gemerkterAbschnitt;
     std::optional<std::size_t> gefunden;
-    for (std::size_t i = 0; i < m_koepfe.size() && !gefunden; ++i) {
-        if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
-            gefunden = i;
+    if (kannKopfSein(name)) {
+        for (std::size_t i = 0; i < m_koepfe.size() && !gefunden; ++i) {
+            if (!geloescht(i) && istKopf(kopf(i), name))
+                gefunden = i;
+        }
     }
     merke(name, gefunden);
     return gefunden;
@@ -590,7 +635,7 @@ int IniInhalt::readInteger(const QString &section, const QString &key, int fallb
     return wert ? zahlAus(*wert) : fallback;
 }
 
-void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
+void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes)
 {
     m_daten.replace(anfang, ende - anfang, bytes);
     const qsizetype verschiebung = bytes.size() - (ende - anfang);
@@ -600,10 +645,10 @@ void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &byte
     }
 }
 
-void IniInhalt::haengeZeileAn(const QByteArray &text)
+void IniInhalt::haengeZeileAn(QByteArrayView text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
-        m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
+        m_daten += m_daten.endsWith('\r') ? QByteArrayView("\n") : QByteArrayView(kZeilenende);
     if (text.startsWith('[')) {
         m_koepfe.push_back(std::uint32_t(m_daten.size()));
         m_gemerkt = false;
@@ -614,26 +659,35 @@ void IniInhalt::haengeZeileAn(const QByteArray &text)
 
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray text;
-    text.reserve(key.size() + 1 + value.size());
-    haengeAn(text, key);
-    text += '=';
+    Zeilenpuffer text(key);
+    text.haengeAn('=');
+    const qsizetype wertAnfang = text.size();
+    text.haengeAn(value);
     // CR, LF or NUL inside a value would end its line early; every other character is kept.
-    jedesByte(value, [&text](char c) { text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c; });
+    std::replace_if(text.data() + wertAnfang, text.data() + text.size(),
+                    [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     setzeZeile(section, key, text);
 }
 
 void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
 {
-    setzeZeile(section, key, encode(key) + '=' + QByteArray::number(value));
+    Zeilenpuffer text(key);
+    text.haengeAn('=');
+    std::array<char, 16> zahl;
+    text.haengeAn(QByteArrayView(zahl.data(), std::to_chars(zahl.begin(), zahl.end(), value).ptr));
+    setzeZeile(section, key, text);
 }
 
-void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArray &text)
+void IniInhalt::setzeZeile(QStringView section, QStringView key, QByteArrayView text)
 {
-    const auto abschnitt = findSection(Name(section));
+    const Name name(section);
+    const auto abschnitt = findSection(name);
     if (!abschnitt) {
-        const Name name(section);
-        haengeZeileAn('[' + QByteArrayView(name).toByteArray() + ']');
+        Zeilenpuffer kopfzeile;
+        kopfzeile.haengeAn('[');
+        kopfzeile.haengeAn(QByteArrayView(name));
+        kopfzeile.haengeAn(']');
+        haengeZeileAn(kopfzeile);
         merke(name, m_koepfe.size() - 1);
         haengeZeileAn(text);
         return;
@@ -650,20 +704,24 @@ void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArra
             nach = z;
         bei = z.ende;
     }
-    QByteArray zeilenende;
+    Zeilenpuffer zeilen;
     if (nach.ende == nach.textende)
-        zeilenende = kZeilenende;
+        zeilen.haengeAn(QByteArrayView(kZeilenende));
     else if (m_daten[nach.ende - 1] != '\n')
-        zeilenende = QByteArrayLiteral("\n");
-    ersetze(nach.ende, nach.ende, zeilenende + text + kZeilenende);
+        zeilen.haengeAn('\n');
+    zeilen.haengeAn(text);
+    zeilen.haengeAn(QByteArrayView(kZeilenende));
+    ersetze(nach.ende, nach.ende, zeilen);
 }
 
 void IniInhalt::eraseSection(const QString &section)
 {
     const Name name(section);
     m_gemerkt = false;
+    if (!kannKopfSein(name))
+        return;
     for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
-        if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
+        if (!geloescht(i) && istKopf(kopf(i), name))
             m_koepfe[i] |= kGeloescht;
     }
 }

@@ -72,15 +72,16 @@ private:
     qsizetype kopf(std::size_t i) const;
     bool geloescht(std::size_t i) const;
     qsizetype abschnittsende(std::size_t i) const;
-    bool istKopf(const Zeile &zeile, QByteArrayView name) const;
+    static bool kannKopfSein(QByteArrayView name);
+    bool istKopf(qsizetype anfang, QByteArrayView name) const;
     std::optional<std::size_t> findSection(QByteArrayView name) const;
     std::optional<Schluessel> findKey(std::size_t abschnitt, QByteArrayView key) const;
     // The bytes of key's value in the first section of that name, as far as they are read.
     std::optional<QByteArrayView> wertVon(const QString &section, const QString &key) const;
     // Sets the line text (key=value) of key in section, replacing the key's line or adding one.
-    void setzeZeile(QStringView section, QStringView key, const QByteArray &text);
-    void ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes);
-    void haengeZeileAn(const QByteArray &text);
+    void setzeZeile(QStringView section, QStringView key, QByteArrayView text);
+    void ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes);
+    void haengeZeileAn(QByteArrayView text);
 
     // Remembers what findSection found for name, until a section is added or erased.
     void merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const;
