@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -79,29 +78,55 @@ void jedesByte(QStringView text, Ausgabe &&out)
     }
 }
 
-// Bytes held on the stack while they are short: names are looked up and lines written all the time.
+// Bytes on the stack while they are few: names are looked up and lines written all the time.
 class Zeilenpuffer
 {
 public:
     Zeilenpuffer() = default;
-    // text in Windows-1252, written straight into the buffer rather than a byte at a time.
     explicit Zeilenpuffer(QStringView text) { haengeAn(text); }
+    Zeilenpuffer(const Zeilenpuffer &) = delete;
+    Zeilenpuffer &operator=(const Zeilenpuffer &) = delete;
+
+    // text in Windows-1252.
     void haengeAn(QStringView text)
     {
-        const qsizetype bisher = m_bytes.size();
-        m_bytes.resize(bisher + text.size());
-        char *ziel = m_bytes.data() + bisher;
+        char *ziel = platzFuer(text.size());
         jedesByte(text, [&ziel](char c) { *ziel++ = c; });
-        m_bytes.resize(ziel - m_bytes.data());
+        m_groesse = ziel - m_bytes;
     }
-    void haengeAn(QByteArrayView bytes) { m_bytes.append(bytes.data(), bytes.size()); }
-    void haengeAn(char c) { m_bytes.append(c); }
-    char *data() { return m_bytes.data(); }
-    qsizetype size() const { return m_bytes.size(); }
-    operator QByteArrayView() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
+    void haengeAn(QByteArrayView bytes)
+    {
+        std::memcpy(platzFuer(bytes.size()), bytes.data(), std::size_t(bytes.size()));
+        m_groesse += bytes.size();
+    }
+    void haengeAn(char c)
+    {
+        *platzFuer(1) = c;
+        ++m_groesse;
+    }
+    char *data() { return m_bytes; }
+    qsizetype size() const { return m_groesse; }
+    operator QByteArrayView() const { return QByteArrayView(m_bytes, m_groesse); }
 
 private:
-    QVarLengthArray<char, 64> m_bytes;
+    // Where n more bytes go.
+    char *platzFuer(qsizetype n)
+    {
+        if (m_groesse + n > m_kapazitaet) {
+            QByteArray groesser(qMax(2 * m_kapazitaet, m_groesse + n), Qt::Uninitialized);
+            std::memcpy(groesser.data(), m_bytes, std::size_t(m_groesse));
+            m_halde = std::move(groesser);
+            m_bytes = m_halde.data();
+            m_kapazitaet = m_halde.size();
+        }
+        return m_bytes + m_groesse;
+    }
+
+    std::array<char, 64> m_stapel;
+    QByteArray m_halde;
+    char *m_bytes = m_stapel.data();
+    qsizetype m_groesse = 0;
+    qsizetype m_kapazitaet = qsizetype(m_stapel.size());
 };
 
 using Name = Zeilenpuffer;
@@ -571,25 +596,30 @@ bool IniInhalt::istKopf(qsizetype anfang, QByteArrayView name) const
     return amEnde && sameName(daten + bei, name.data(), name.size());
 }
 
-std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
+std::optional<std::size_t> IniInhalt::naechsterAbschnitt(QByteArrayView name, std::size_t ab) const
 {
-    if (m_gemerkt && QByteArrayView(m_gemerkterName) == name)
-        return m_gemerkterAbschnitt;
-    std::optional<std::size_t> gefunden;
-    if (kannKopfSein(name)) {
-        for (std::size_t i = 0; i < m_koepfe.size() && !gefunden; ++i) {
-            if (!geloescht(i) && istKopf(kopf(i), name))
-                gefunden = i;
-        }
+    if (!kannKopfSein(name))
+        return std::nullopt;
+    for (std::size_t i = ab; i < m_koepfe.size(); ++i) {
+        const std::uint32_t k = m_koepfe[i];
+        if (!(k & kGeloescht) && istKopf(k, name))
+            return i;
     }
-    merke(name, gefunden);
+    return std::nullopt;
+}
+
+std::optional<std::size_t> IniInhalt::findSection(const QString &section) const
+{
+    if (m_gemerkt && section == m_gemerkterAbschnittsname)
+        return m_gemerkterAbschnitt;
+    const auto gefunden = naechsterAbschnitt(Name(section), 0);
+    merke(section, gefunden);
     return gefunden;
 }
 
-void IniInhalt::merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const
+void IniInhalt::merke(const QString &section, std::optional<std::size_t> abschnitt) const
 {
-    m_gemerkterName.resize(name.size());
-    std::copy(name.begin(), name.end(), m_gemerkterName.begin());
+    m_gemerkterAbschnittsname = section;
     m_gemerkterAbschnitt = abschnitt;
     m_gemerkt = true;
 }
@@ -614,7 +644,7 @@ std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, Q
 
 std::optional<QByteArrayView> IniInhalt::wertVon(const QString &section, const QString &key) const
 {
-    const auto abschnitt = findSection(Name(section));
+    const auto abschnitt = findSection(section);
     if (!abschnitt)
         return std::nullopt;
     const auto schluessel = findKey(*abschnitt, Name(key));
@@ -678,17 +708,16 @@ void IniInhalt::writeInteger(const QString &section, const QString &key, int val
     setzeZeile(section, key, text);
 }
 
-void IniInhalt::setzeZeile(QStringView section, QStringView key, QByteArrayView text)
+void IniInhalt::setzeZeile(const QString &section, const QString &key, QByteArrayView text)
 {
-    const Name name(section);
-    const auto abschnitt = findSection(name);
+    const auto abschnitt = findSection(section);
     if (!abschnitt) {
         Zeilenpuffer kopfzeile;
         kopfzeile.haengeAn('[');
-        kopfzeile.haengeAn(QByteArrayView(name));
+        kopfzeile.haengeAn(section);
         kopfzeile.haengeAn(']');
         haengeZeileAn(kopfzeile);
-        merke(name, m_koepfe.size() - 1);
+        merke(section, m_koepfe.size() - 1);
         haengeZeileAn(text);
         return;
     }
@@ -717,13 +746,10 @@ void IniInhalt::setzeZeile(QStringView section, QStringView key, QByteArrayView 
 void IniInhalt::eraseSection(const QString &section)
 {
     const Name name(section);
-    m_gemerkt = false;
-    if (!kannKopfSein(name))
-        return;
-    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
-        if (!geloescht(i) && istKopf(kopf(i), name))
-            m_koepfe[i] |= kGeloescht;
-    }
+    for (auto i = naechsterAbschnitt(name, 0); i; i = naechsterAbschnitt(name, *i + 1))
+        m_koepfe[*i] |= kGeloescht;
+    // Until a section is added, there is none of that name.
+    merke(section, std::nullopt);
 }
 
 void IniInhalt::write(const std::function<void(QByteArrayView)> &out) const

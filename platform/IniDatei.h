@@ -74,17 +74,20 @@ private:
     qsizetype abschnittsende(std::size_t i) const;
     static bool kannKopfSein(QByteArrayView name);
     bool istKopf(qsizetype anfang, QByteArrayView name) const;
-    std::optional<std::size_t> findSection(QByteArrayView name) const;
+    // The first section of that name from index ab on.
+    std::optional<std::size_t> naechsterAbschnitt(QByteArrayView name, std::size_t ab) const;
+    std::optional<std::size_t> findSection(const QString &section) const;
     std::optional<Schluessel> findKey(std::size_t abschnitt, QByteArrayView key) const;
     // The bytes of key's value in the first section of that name, as far as they are read.
     std::optional<QByteArrayView> wertVon(const QString &section, const QString &key) const;
     // Sets the line text (key=value) of key in section, replacing the key's line or adding one.
-    void setzeZeile(QStringView section, QStringView key, QByteArrayView text);
+    void setzeZeile(const QString &section, const QString &key, QByteArrayView text);
     void ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes);
     void haengeZeileAn(QByteArrayView text);
 
-    // Remembers what findSection found for name, until a section is added or erased.
-    void merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const;
+    // Remembers which section findSection gives for section, or that there is none, until the
+    // sections change.
+    void merke(const QString &section, std::optional<std::size_t> abschnitt) const;
 
     QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
     qsizetype m_anfang = 0;     // first byte after a byte-order mark
@@ -92,7 +95,7 @@ private:
     std::vector<std::uint32_t> m_koepfe;
     // The last section looked up: the game reads and writes a place's keys one after another.
     mutable bool m_gemerkt = false;
-    mutable QByteArray m_gemerkterName;
+    mutable QString m_gemerkterAbschnittsname;
     mutable std::optional<std::size_t> m_gemerkterAbschnitt;
 };
 
