@@ -149,22 +149,27 @@ constexpr std::array<unsigned char, 256> kKlein = [] {
     return klein;
 }();
 
-// Whether the n bytes at a and b are the same name.
-bool sameName(const char *a, const char *b, qsizetype n)
+bool sameName(QByteArrayView a, QByteArrayView b)
 {
-    const auto *x = reinterpret_cast<const unsigned char *>(a);
-    const auto *y = reinterpret_cast<const unsigned char *>(b);
+    if (a.size() != b.size())
+        return false;
+    const auto *x = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *y = reinterpret_cast<const unsigned char *>(b.data());
     // From the end, where names such as "Platz1" and "Platz2" differ.
-    for (qsizetype i = n; i-- > 0;) {
+    for (qsizetype i = a.size(); i-- > 0;) {
         if (kKlein[x[i]] != kKlein[y[i]])
             return false;
     }
     return true;
 }
 
-bool sameName(QByteArrayView a, QByteArrayView b)
+// A byte of a name, the same for every name that matches it: most headers are told apart by it alone.
+std::uint8_t abdruckVon(QByteArrayView name)
 {
-    return a.size() == b.size() && sameName(a.data(), b.data(), a.size());
+    std::uint32_t abdruck = 0;
+    for (const char c : name)
+        abdruck = abdruck * 31 + kKlein[static_cast<unsigned char>(c)];
+    return std::uint8_t(abdruck ^ abdruck >> 8 ^ abdruck >> 16);
 }
 
 bool isBlank(char c)
@@ -538,7 +543,11 @@ void IniInhalt::indexiere()
     std::size_t anzahl = 0;
     jederKopf([&anzahl](qsizetype) { ++anzahl; });
     m_koepfe.reserve(anzahl);
-    jederKopf([this](qsizetype bei) { m_koepfe.push_back(std::uint32_t(bei)); });
+    m_abdruecke.reserve(anzahl);
+    jederKopf([this](qsizetype bei) {
+        m_koepfe.push_back(std::uint32_t(bei));
+        m_abdruecke.push_back(abdruckVon(kopfname(bei)));
+    });
 }
 
 qsizetype IniInhalt::kopf(std::size_t i) const
@@ -556,53 +565,22 @@ qsizetype IniInhalt::abschnittsende(std::size_t i) const
     return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
 }
 
-// A header's name is its line's text after the "[", up to the first "]", blanks trimmed; so a name
-// with a "]", a line break or a blank at either end names no section.
-bool IniInhalt::kannKopfSein(QByteArrayView name)
+// A header names what follows its "[" up to the first "]" or the end of its line, blanks trimmed.
+QByteArrayView IniInhalt::kopfname(qsizetype anfang) const
 {
-    return name.isEmpty()
-        || (!isBlank(name.front()) && !isBlank(name.back()) && !name.contains(']') && !name.contains('\n'));
-}
-
-// Compares the header at anfang with name (one kannKopfSein allows) where it stands, without
-// looking for the line's end first: headers are compared all the time, and most differ in
-// their length or their last character.
-bool IniInhalt::istKopf(qsizetype anfang, QByteArrayView name) const
-{
-    const char *daten = m_daten.constData();
-    const qsizetype groesse = m_daten.size();
-    qsizetype bei = anfang;
-    while (daten[bei] != '[')
-        ++bei;
-    ++bei;
-    while (bei < groesse && isBlank(daten[bei]))
-        ++bei;
-    const qsizetype nameEnde = bei + name.size();
-    if (nameEnde > groesse)
-        return false;
-    qsizetype danach = nameEnde;
-    while (danach < groesse && isBlank(daten[danach]))
-        ++danach;
-    // The name ends at a "]" or at the end of the line's text; a CR that ends the line is no part of it.
-    const bool endetMitCr = nameEnde > bei && daten[nameEnde - 1] == '\r' && danach == nameEnde;
-    bool amEnde;
-    if (danach == groesse || daten[danach] == '\n')
-        amEnde = !endetMitCr;
-    else if (daten[danach] == '\r')
-        amEnde = danach + 1 == groesse || daten[danach + 1] == '\n';
-    else
-        amEnde = daten[danach] == ']';
-    // A name without "]" and LF matches only bytes without them, so the compared ones stay within the line.
-    return amEnde && sameName(daten + bei, name.data(), name.size());
+    const Zeile zeile = zeileAb(anfang);
+    QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
+    inhalt = inhalt.sliced(1);
+    if (const qsizetype zu = inhalt.indexOf(']'); zu >= 0)
+        inhalt = inhalt.first(zu);
+    return trimBlanks(inhalt);
 }
 
 std::optional<std::size_t> IniInhalt::naechsterAbschnitt(QByteArrayView name, std::size_t ab) const
 {
-    if (!kannKopfSein(name))
-        return std::nullopt;
+    const std::uint8_t abdruck = abdruckVon(name);
     for (std::size_t i = ab; i < m_koepfe.size(); ++i) {
-        const std::uint32_t k = m_koepfe[i];
-        if (!(k & kGeloescht) && istKopf(k, name))
+        if (m_abdruecke[i] == abdruck && !geloescht(i) && sameName(kopfname(kopf(i)), name))
             return i;
     }
     return std::nullopt;
@@ -679,12 +657,14 @@ void IniInhalt::haengeZeileAn(QByteArrayView text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
         m_daten += m_daten.endsWith('\r') ? QByteArrayView("\n") : QByteArrayView(kZeilenende);
-    if (text.startsWith('[')) {
-        m_koepfe.push_back(std::uint32_t(m_daten.size()));
-        m_gemerkt = false;
-    }
+    const qsizetype anfang = m_daten.size();
     m_daten += text;
     m_daten += kZeilenende;
+    if (text.startsWith('[')) {
+        m_koepfe.push_back(std::uint32_t(anfang));
+        m_abdruecke.push_back(abdruckVon(kopfname(anfang)));
+        m_gemerkt = false;
+    }
 }
 
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)

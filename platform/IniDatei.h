@@ -72,8 +72,7 @@ private:
     qsizetype kopf(std::size_t i) const;
     bool geloescht(std::size_t i) const;
     qsizetype abschnittsende(std::size_t i) const;
-    static bool kannKopfSein(QByteArrayView name);
-    bool istKopf(qsizetype anfang, QByteArrayView name) const;
+    QByteArrayView kopfname(qsizetype anfang) const;
     // The first section of that name from index ab on.
     std::optional<std::size_t> naechsterAbschnitt(QByteArrayView name, std::size_t ab) const;
     std::optional<std::size_t> findSection(const QString &section) const;
@@ -93,6 +92,8 @@ private:
     qsizetype m_anfang = 0;     // first byte after a byte-order mark
     // The offset of every section header in m_daten; the top bit marks an erased section.
     std::vector<std::uint32_t> m_koepfe;
+    // A byte of each header's name, so that a look-up compares few of the names themselves.
+    std::vector<std::uint8_t> m_abdruecke;
     // The last section looked up: the game reads and writes a place's keys one after another.
     mutable bool m_gemerkt = false;
     mutable QString m_gemerkterAbschnittsname;
