@@ -68,8 +68,11 @@ template <typename Ausgabe>
 void jedesByte(QStringView text, Ausgabe &&out)
 {
     for (const char16_t *c = text.utf16(), *ende = c + text.size(); c != ende; ++c) {
-        // A character beyond the BMP is one character, so it becomes one "?", not two.
-        if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+        // ASCII first: names and numbers are.
+        if (*c < 0x80) {
+            out(char(*c));
+        } else if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+            // A character beyond the BMP is one character, so it becomes one "?", not two.
             ++c;
             out('?');
         } else {
@@ -670,25 +673,26 @@ void IniInhalt::haengeZeileAn(QByteArrayView text)
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
     Zeilenpuffer text(key);
+    const qsizetype schluesselEnde = text.size();
     text.haengeAn('=');
-    const qsizetype wertAnfang = text.size();
     text.haengeAn(value);
     // CR, LF or NUL inside a value would end its line early; every other character is kept.
-    std::replace_if(text.data() + wertAnfang, text.data() + text.size(),
+    std::replace_if(text.data() + schluesselEnde + 1, text.data() + text.size(),
                     [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
-    setzeZeile(section, key, text);
+    setzeZeile(section, schluesselEnde, text);
 }
 
 void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
 {
     Zeilenpuffer text(key);
+    const qsizetype schluesselEnde = text.size();
     text.haengeAn('=');
     std::array<char, 16> zahl;
     text.haengeAn(QByteArrayView(zahl.data(), std::to_chars(zahl.begin(), zahl.end(), value).ptr));
-    setzeZeile(section, key, text);
+    setzeZeile(section, schluesselEnde, text);
 }
 
-void IniInhalt::setzeZeile(const QString &section, const QString &key, QByteArrayView text)
+void IniInhalt::setzeZeile(const QString &section, qsizetype schluesselEnde, QByteArrayView text)
 {
     const auto abschnitt = findSection(section);
     if (!abschnitt) {
@@ -701,7 +705,7 @@ void IniInhalt::setzeZeile(const QString &section, const QString &key, QByteArra
         haengeZeileAn(text);
         return;
     }
-    if (const auto schluessel = findKey(*abschnitt, Name(key))) {
+    if (const auto schluessel = findKey(*abschnitt, text.first(schluesselEnde))) {
         ersetze(schluessel->zeile.anfang, schluessel->zeile.textende, text);
         return;
     }

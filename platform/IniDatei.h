@@ -79,8 +79,9 @@ private:
     std::optional<Schluessel> findKey(std::size_t abschnitt, QByteArrayView key) const;
     // The bytes of key's value in the first section of that name, as far as they are read.
     std::optional<QByteArrayView> wertVon(const QString &section, const QString &key) const;
-    // Sets the line text (key=value) of key in section, replacing the key's line or adding one.
-    void setzeZeile(const QString &section, const QString &key, QByteArrayView text);
+    // Sets the line text (key=value, the key's name ending at schluesselEnde) in section, replacing
+    // the key's line or adding one.
+    void setzeZeile(const QString &section, qsizetype schluesselEnde, QByteArrayView text);
     void ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes);
     void haengeZeileAn(QByteArrayView text);
 
