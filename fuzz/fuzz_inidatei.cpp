@@ -6,6 +6,7 @@
 
 #include "IniDatei.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,25 @@ const QString &platz(int k)
         return namen;
     }();
     return namen[k];
+}
+
+// A table of places 1 to 11, all with score 0 and all without a name but place 1, whose name goes
+// between these two parts.
+const QByteArray &tabellenanfang()
+{
+    static const QByteArray anfang = QByteArrayLiteral("[Platz1]\r\nName=");
+    return anfang;
+}
+
+const QByteArray &tabellenrest()
+{
+    static const auto rest = [] {
+        QByteArray rest = QByteArrayLiteral("\r\nScore=0\r\n");
+        for (int k = 2; k <= 11; ++k)
+            rest += "[Platz" + QByteArray::number(k) + "]\r\nName=\r\nScore=0\r\n";
+        return rest;
+    }();
+    return rest;
 }
 
 // Places 1 to 11 as the game reads them.
@@ -102,20 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     const QByteArray gesetzt = rundreise(zurueck(wieder, gelesen));
     pruefe(rundreise(gesetzt) == gesetzt);
 
-    // A name of the input's bytes, as far as a line holds them: without CR, LF and NUL, without
-    // blanks at its ends, which reading trims, and within the 2047 characters that are read.
-    QByteArray name = bytes.left(2047);
-    for (char &b : name) {
-        if (b == '\r' || b == '\n' || b == '\0')
-            b = 'x';
-    }
+    // A name of the input's bytes, as far as a line holds them: within the 2047 characters that are
+    // read, without blanks at its ends, which reading trims, and with CR, LF and NUL made letters.
+    QByteArrayView name = QByteArrayView(bytes).first(qMin(bytes.size(), qsizetype(2047)));
     while (!name.isEmpty() && (name.front() == ' ' || name.front() == '\t'))
-        name.remove(0, 1);
+        name = name.sliced(1);
     while (!name.isEmpty() && (name.back() == ' ' || name.back() == '\t'))
         name.chop(1);
     QByteArray tabelle;
-    for (int k = 1; k <= 11; ++k)
-        tabelle += "[Platz" + QByteArray::number(k) + "]\r\nName=" + (k == 1 ? name : QByteArray()) + "\r\nScore=0\r\n";
+    tabelle.reserve(tabellenanfang().size() + name.size() + tabellenrest().size());
+    tabelle += tabellenanfang();
+    tabelle += name;
+    std::replace_if(tabelle.end() - name.size(), tabelle.end(),
+                    [](char b) { return b == '\r' || b == '\n' || b == '\0'; }, 'x');
+    tabelle += tabellenrest();
     pruefe(rundreise(tabelle) == tabelle);
     return 0;
 }

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -44,9 +44,10 @@ constexpr std::array<char16_t, 32> kC1 = {
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kC1[b - 0x80] : char16_t(b));
+    char16_t *ziel = reinterpret_cast<char16_t *>(text.data());
+    for (const char *b = bytes.data(), *ende = b + bytes.size(); b != ende; ++b, ++ziel) {
+        const auto u = static_cast<unsigned char>(*b);
+        *ziel = u >= 0x80 && u < 0xA0 ? kC1[u - 0x80] : char16_t(u);
     }
     return text;
 }
@@ -67,8 +68,11 @@ template <typename Ausgabe>
 void jedesByte(QStringView text, Ausgabe &&out)
 {
     for (const char16_t *c = text.utf16(), *ende = c + text.size(); c != ende; ++c) {
-        // A character beyond the BMP is one character, so it becomes one "?", not two.
-        if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+        // ASCII first: names and numbers are.
+        if (*c < 0x80) {
+            out(char(*c));
+        } else if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+            // A character beyond the BMP is one character, so it becomes one "?", not two.
             ++c;
             out('?');
         } else {
@@ -77,30 +81,58 @@ void jedesByte(QStringView text, Ausgabe &&out)
     }
 }
 
-template <typename Bytes>
-void haengeAn(Bytes &bytes, QStringView text)
-{
-    jedesByte(text, [&bytes](char c) { bytes.append(c); });
-}
-
-QByteArray encode(QStringView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    haengeAn(bytes, text);
-    return bytes;
-}
-
-// A section's or key's name as written, held on the stack: names are looked up all the time.
-class Name
+// Bytes on the stack while they are few: names are looked up and lines written all the time.
+class Zeilenpuffer
 {
 public:
-    explicit Name(QStringView text) { haengeAn(m_bytes, text); }
-    operator QByteArrayView() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
+    Zeilenpuffer() = default;
+    explicit Zeilenpuffer(QStringView text) { haengeAn(text); }
+    Zeilenpuffer(const Zeilenpuffer &) = delete;
+    Zeilenpuffer &operator=(const Zeilenpuffer &) = delete;
+
+    // text in Windows-1252.
+    void haengeAn(QStringView text)
+    {
+        char *ziel = platzFuer(text.size());
+        jedesByte(text, [&ziel](char c) { *ziel++ = c; });
+        m_groesse = ziel - m_bytes;
+    }
+    void haengeAn(QByteArrayView bytes)
+    {
+        std::memcpy(platzFuer(bytes.size()), bytes.data(), std::size_t(bytes.size()));
+        m_groesse += bytes.size();
+    }
+    void haengeAn(char c)
+    {
+        *platzFuer(1) = c;
+        ++m_groesse;
+    }
+    char *data() { return m_bytes; }
+    qsizetype size() const { return m_groesse; }
+    operator QByteArrayView() const { return QByteArrayView(m_bytes, m_groesse); }
 
 private:
-    QVarLengthArray<char, 32> m_bytes;
+    // Where n more bytes go.
+    char *platzFuer(qsizetype n)
+    {
+        if (m_groesse + n > m_kapazitaet) {
+            QByteArray groesser(qMax(2 * m_kapazitaet, m_groesse + n), Qt::Uninitialized);
+            std::memcpy(groesser.data(), m_bytes, std::size_t(m_groesse));
+            m_halde = std::move(groesser);
+            m_bytes = m_halde.data();
+            m_kapazitaet = m_halde.size();
+        }
+        return m_bytes + m_groesse;
+    }
+
+    std::array<char, 64> m_stapel;
+    QByteArray m_halde;
+    char *m_bytes = m_stapel.data();
+    qsizetype m_groesse = 0;
+    qsizetype m_kapazitaet = qsizetype(m_stapel.size());
 };
+
+using Name = Zeilenpuffer;
 
 // Upper and lower case of Windows-1252 meet here, as section and key names match either way.
 constexpr std::array<unsigned char, 256> kKlein = [] {
@@ -124,12 +156,23 @@ bool sameName(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;
+    const auto *x = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *y = reinterpret_cast<const unsigned char *>(b.data());
     // From the end, where names such as "Platz1" and "Platz2" differ.
     for (qsizetype i = a.size(); i-- > 0;) {
-        if (kKlein[static_cast<unsigned char>(a[i])] != kKlein[static_cast<unsigned char>(b[i])])
+        if (kKlein[x[i]] != kKlein[y[i]])
             return false;
     }
     return true;
+}
+
+// A byte of a name, the same for every name that matches it: most headers are told apart by it alone.
+std::uint8_t abdruckVon(QByteArrayView name)
+{
+    std::uint32_t abdruck = 0;
+    for (const char c : name)
+        abdruck = abdruck * 31 + kKlein[static_cast<unsigned char>(c)];
+    return std::uint8_t(abdruck ^ abdruck >> 8 ^ abdruck >> 16);
 }
 
 bool isBlank(char c)
@@ -139,11 +182,13 @@ bool isBlank(char c)
 
 QByteArrayView trimBlanks(QByteArrayView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
+    const char *anfang = text.data();
+    const char *ende = anfang + text.size();
+    while (anfang != ende && isBlank(*anfang))
+        ++anfang;
+    while (ende != anfang && isBlank(ende[-1]))
+        --ende;
+    return QByteArrayView(anfang, ende - anfang);
 }
 
 // A number's characters, whether read as bytes or given as text: only ASCII ones count in it, and
@@ -501,7 +546,11 @@ void IniInhalt::indexiere()
     std::size_t anzahl = 0;
     jederKopf([&anzahl](qsizetype) { ++anzahl; });
     m_koepfe.reserve(anzahl);
-    jederKopf([this](qsizetype bei) { m_koepfe.push_back(std::uint32_t(bei)); });
+    m_abdruecke.reserve(anzahl);
+    jederKopf([this](qsizetype bei) {
+        m_koepfe.push_back(std::uint32_t(bei));
+        m_abdruecke.push_back(abdruckVon(kopfname(bei)));
+    });
 }
 
 qsizetype IniInhalt::kopf(std::size_t i) const
@@ -519,32 +568,39 @@ qsizetype IniInhalt::abschnittsende(std::size_t i) const
     return i + 1 < m_koepfe.size() ? kopf(i + 1) : m_daten.size();
 }
 
-bool IniInhalt::istKopf(const Zeile &zeile, QByteArrayView name) const
+// A header names what follows its "[" up to the first "]" or the end of its line, blanks trimmed.
+QByteArrayView IniInhalt::kopfname(qsizetype anfang) const
 {
+    const Zeile zeile = zeileAb(anfang);
     QByteArrayView inhalt = trimBlanks(QByteArrayView(m_daten).sliced(zeile.anfang, zeile.textende - zeile.anfang));
     inhalt = inhalt.sliced(1);
     if (const qsizetype zu = inhalt.indexOf(']'); zu >= 0)
         inhalt = inhalt.first(zu);
-    return sameName(trimBlanks(inhalt), name);
+    return trimBlanks(inhalt);
 }
 
-std::optional<std::size_t> IniInhalt::findSection(QByteArrayView name) const
+std::optional<std::size_t> IniInhalt::naechsterAbschnitt(QByteArrayView name, std::size_t ab) const
 {
-    if (m_gemerkt && QByteArrayView(m_gemerkterName) == name)
-        return m_gemerkterAbschnitt;
-    std::optional<std::size_t> gefunden;
-    for (std::size_t i = 0; i < m_koepfe.size() && !gefunden; ++i) {
-        if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
-            gefunden = i;
+    const std::uint8_t abdruck = abdruckVon(name);
+    for (std::size_t i = ab; i < m_koepfe.size(); ++i) {
+        if (m_abdruecke[i] == abdruck && !geloescht(i) && sameName(kopfname(kopf(i)), name))
+            return i;
     }
-    merke(name, gefunden);
+    return std::nullopt;
+}
+
+std::optional<std::size_t> IniInhalt::findSection(const QString &section) const
+{
+    if (m_gemerkt && section == m_gemerkterAbschnittsname)
+        return m_gemerkterAbschnitt;
+    const auto gefunden = naechsterAbschnitt(Name(section), 0);
+    merke(section, gefunden);
     return gefunden;
 }
 
-void IniInhalt::merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const
+void IniInhalt::merke(const QString &section, std::optional<std::size_t> abschnitt) const
 {
-    m_gemerkterName.resize(name.size());
-    std::copy(name.begin(), name.end(), m_gemerkterName.begin());
+    m_gemerkterAbschnittsname = section;
     m_gemerkterAbschnitt = abschnitt;
     m_gemerkt = true;
 }
@@ -569,7 +625,7 @@ std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, Q
 
 std::optional<QByteArrayView> IniInhalt::wertVon(const QString &section, const QString &key) const
 {
-    const auto abschnitt = findSection(Name(section));
+    const auto abschnitt = findSection(section);
     if (!abschnitt)
         return std::nullopt;
     const auto schluessel = findKey(*abschnitt, Name(key));
@@ -590,7 +646,7 @@ int IniInhalt::readInteger(const QString &section, const QString &key, int fallb
     return wert ? zahlAus(*wert) : fallback;
 }
 
-void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes)
+void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes)
 {
     m_daten.replace(anfang, ende - anfang, bytes);
     const qsizetype verschiebung = bytes.size() - (ende - anfang);
@@ -600,45 +656,56 @@ void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, const QByteArray &byte
     }
 }
 
-void IniInhalt::haengeZeileAn(const QByteArray &text)
+void IniInhalt::haengeZeileAn(QByteArrayView text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
-        m_daten += m_daten.endsWith('\r') ? QByteArrayLiteral("\n") : kZeilenende;
-    if (text.startsWith('[')) {
-        m_koepfe.push_back(std::uint32_t(m_daten.size()));
-        m_gemerkt = false;
-    }
+        m_daten += m_daten.endsWith('\r') ? QByteArrayView("\n") : QByteArrayView(kZeilenende);
+    const qsizetype anfang = m_daten.size();
     m_daten += text;
     m_daten += kZeilenende;
+    if (text.startsWith('[')) {
+        m_koepfe.push_back(std::uint32_t(anfang));
+        m_abdruecke.push_back(abdruckVon(kopfname(anfang)));
+        m_gemerkt = false;
+    }
 }
 
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray text;
-    text.reserve(key.size() + 1 + value.size());
-    haengeAn(text, key);
-    text += '=';
+    Zeilenpuffer text(key);
+    const qsizetype schluesselEnde = text.size();
+    text.haengeAn('=');
+    text.haengeAn(value);
     // CR, LF or NUL inside a value would end its line early; every other character is kept.
-    jedesByte(value, [&text](char c) { text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c; });
-    setzeZeile(section, key, text);
+    std::replace_if(text.data() + schluesselEnde + 1, text.data() + text.size(),
+                    [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    setzeZeile(section, schluesselEnde, text);
 }
 
 void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
 {
-    setzeZeile(section, key, encode(key) + '=' + QByteArray::number(value));
+    Zeilenpuffer text(key);
+    const qsizetype schluesselEnde = text.size();
+    text.haengeAn('=');
+    std::array<char, 16> zahl;
+    text.haengeAn(QByteArrayView(zahl.data(), std::to_chars(zahl.begin(), zahl.end(), value).ptr));
+    setzeZeile(section, schluesselEnde, text);
 }
 
-void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArray &text)
+void IniInhalt::setzeZeile(const QString &section, qsizetype schluesselEnde, QByteArrayView text)
 {
-    const auto abschnitt = findSection(Name(section));
+    const auto abschnitt = findSection(section);
     if (!abschnitt) {
-        const Name name(section);
-        haengeZeileAn('[' + QByteArrayView(name).toByteArray() + ']');
-        merke(name, m_koepfe.size() - 1);
+        Zeilenpuffer kopfzeile;
+        kopfzeile.haengeAn('[');
+        kopfzeile.haengeAn(section);
+        kopfzeile.haengeAn(']');
+        haengeZeileAn(kopfzeile);
+        merke(section, m_koepfe.size() - 1);
         haengeZeileAn(text);
         return;
     }
-    if (const auto schluessel = findKey(*abschnitt, Name(key))) {
+    if (const auto schluessel = findKey(*abschnitt, text.first(schluesselEnde))) {
         ersetze(schluessel->zeile.anfang, schluessel->zeile.textende, text);
         return;
     }
@@ -650,22 +717,23 @@ void IniInhalt::setzeZeile(QStringView section, QStringView key, const QByteArra
             nach = z;
         bei = z.ende;
     }
-    QByteArray zeilenende;
+    Zeilenpuffer zeilen;
     if (nach.ende == nach.textende)
-        zeilenende = kZeilenende;
+        zeilen.haengeAn(QByteArrayView(kZeilenende));
     else if (m_daten[nach.ende - 1] != '\n')
-        zeilenende = QByteArrayLiteral("\n");
-    ersetze(nach.ende, nach.ende, zeilenende + text + kZeilenende);
+        zeilen.haengeAn('\n');
+    zeilen.haengeAn(text);
+    zeilen.haengeAn(QByteArrayView(kZeilenende));
+    ersetze(nach.ende, nach.ende, zeilen);
 }
 
 void IniInhalt::eraseSection(const QString &section)
 {
     const Name name(section);
-    m_gemerkt = false;
-    for (std::size_t i = 0; i < m_koepfe.size(); ++i) {
-        if (!geloescht(i) && istKopf(zeileAb(kopf(i)), name))
-            m_koepfe[i] |= kGeloescht;
-    }
+    for (auto i = naechsterAbschnitt(name, 0); i; i = naechsterAbschnitt(name, *i + 1))
+        m_koepfe[*i] |= kGeloescht;
+    // Until a section is added, there is none of that name.
+    merke(section, std::nullopt);
 }
 
 void IniInhalt::write(const std::function<void(QByteArrayView)> &out) const

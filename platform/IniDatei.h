@@ -72,26 +72,32 @@ private:
     qsizetype kopf(std::size_t i) const;
     bool geloescht(std::size_t i) const;
     qsizetype abschnittsende(std::size_t i) const;
-    bool istKopf(const Zeile &zeile, QByteArrayView name) const;
-    std::optional<std::size_t> findSection(QByteArrayView name) const;
+    QByteArrayView kopfname(qsizetype anfang) const;
+    // The first section of that name from index ab on.
+    std::optional<std::size_t> naechsterAbschnitt(QByteArrayView name, std::size_t ab) const;
+    std::optional<std::size_t> findSection(const QString &section) const;
     std::optional<Schluessel> findKey(std::size_t abschnitt, QByteArrayView key) const;
     // The bytes of key's value in the first section of that name, as far as they are read.
     std::optional<QByteArrayView> wertVon(const QString &section, const QString &key) const;
-    // Sets the line text (key=value) of key in section, replacing the key's line or adding one.
-    void setzeZeile(QStringView section, QStringView key, const QByteArray &text);
-    void ersetze(qsizetype anfang, qsizetype ende, const QByteArray &bytes);
-    void haengeZeileAn(const QByteArray &text);
+    // Sets the line text (key=value, the key's name ending at schluesselEnde) in section, replacing
+    // the key's line or adding one.
+    void setzeZeile(const QString &section, qsizetype schluesselEnde, QByteArrayView text);
+    void ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes);
+    void haengeZeileAn(QByteArrayView text);
 
-    // Remembers what findSection found for name, until a section is added or erased.
-    void merke(QByteArrayView name, std::optional<std::size_t> abschnitt) const;
+    // Remembers which section findSection gives for section, or that there is none, until the
+    // sections change.
+    void merke(const QString &section, std::optional<std::size_t> abschnitt) const;
 
     QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
     qsizetype m_anfang = 0;     // first byte after a byte-order mark
     // The offset of every section header in m_daten; the top bit marks an erased section.
     std::vector<std::uint32_t> m_koepfe;
+    // A byte of each header's name, so that a look-up compares few of the names themselves.
+    std::vector<std::uint8_t> m_abdruecke;
     // The last section looked up: the game reads and writes a place's keys one after another.
     mutable bool m_gemerkt = false;
-    mutable QByteArray m_gemerkterName;
+    mutable QString m_gemerkterAbschnittsname;
     mutable std::optional<std::size_t> m_gemerkterAbschnitt;
 };
 

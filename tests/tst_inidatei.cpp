@@ -122,6 +122,8 @@ private slots:
     void skipsAndKeepsAByteOrderMark_data();
     void skipsAndKeepsAByteOrderMark();
     void matchesNamesCaseInsensitivelyAndIgnoresBlanks();
+    void findsASectionByWhatItsHeaderNames_data();
+    void findsASectionByWhatItsHeaderNames();
     void cutsValuesTo2047CharactersBeforeParsing();
     void roundTripsName_data();
     void roundTripsName();
@@ -424,6 +426,57 @@ void TestIniDatei::matchesNamesCaseInsensitivelyAndIgnoresBlanks()
     QCOMPARE(ini.readString(u"Platz1"_qs, u"Kein Gleichheitszeichen"_qs, u"-"_qs), u"-"_qs);
     QCOMPARE(ini.readString(u"Platz2"_qs, u"Wert"_qs), u"a=b"_qs);
     QCOMPARE(ini.readInteger(u"Platz2"_qs, u"Score"_qs), 7);
+}
+
+void TestIniDatei::findsASectionByWhatItsHeaderNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("plain") << QByteArray("[a]\r\nK=1\r\n") << u"a"_qs << true;
+    QTest::newRow("other case") << QByteArray("[\xC4]\r\nK=1\r\n") << u"ä"_qs << true;
+    QTest::newRow("text after the bracket") << QByteArray("[a]x]\r\nK=1\r\n") << u"a"_qs << true;
+    QTest::newRow("no closing bracket") << QByteArray("[a\r\nK=1\r\n") << u"a"_qs << true;
+    QTest::newRow("no closing bracket, blanks at the end") << QByteArray("[a \t\r\nK=1\r\n") << u"a"_qs << true;
+    QTest::newRow("blanks around") << QByteArray(" \t[ \ta \t] \r\nK=1\r\n") << u"a"_qs << true;
+    QTest::newRow("header longer") << QByteArray("[ab]\r\nK=1\r\n") << u"a"_qs << false;
+    QTest::newRow("header shorter") << QByteArray("[a]\r\nK=1\r\n") << u"ab"_qs << false;
+    QTest::newRow("same last letter") << QByteArray("[ba]\r\nK=1\r\n") << u"ca"_qs << false;
+    QTest::newRow("a word after a blank") << QByteArray("[a b]\r\nK=1\r\n") << u"a"_qs << false;
+    QTest::newRow("blank inside") << QByteArray("[a b]\r\nK=1\r\n") << u"a b"_qs << true;
+    QTest::newRow("bracket in the name") << QByteArray("[a]]\r\nK=1\r\n") << u"a]"_qs << false;
+    QTest::newRow("blank at the name's end") << QByteArray("[a ]\r\nK=1\r\n") << u"a "_qs << false;
+    QTest::newRow("blank at the name's start") << QByteArray("[ a]\r\nK=1\r\n") << u" a"_qs << false;
+    QTest::newRow("empty") << QByteArray("[ ]\r\nK=1\r\n") << QString() << true;
+    QTest::newRow("empty without bracket") << QByteArray("[\r\nK=1\r\n") << QString() << true;
+    QTest::newRow("empty against a name") << QByteArray("[]\r\nK=1\r\n") << u"a"_qs << false;
+    QTest::newRow("CR inside") << QByteArray("[a\rb]\r\nK=1\r\n") << u"a\rb"_qs << true;
+    QTest::newRow("CR inside, first part") << QByteArray("[a\rb]\r\nK=1\r\n") << u"a"_qs << false;
+    QTest::newRow("CR inside, no bracket") << QByteArray("[a\rb\r\nK=1\r\n") << u"a"_qs << false;
+    QTest::newRow("CR before the bracket") << QByteArray("[a\r]\r\nK=1\r\n") << u"a\r"_qs << true;
+    QTest::newRow("CR of the line break") << QByteArray("[a\r\nK=1\r\n") << u"a\r"_qs << false;
+    QTest::newRow("LF only") << QByteArray("[a\nK=1\n") << u"a"_qs << true;
+    QTest::newRow("LF in the name") << QByteArray("[a\nb]\nK=1\n") << u"a\nb"_qs << false;
+    QTest::newRow("cut between CR and LF") << QByteArray("[a\r") << u"a"_qs << true;
+    QTest::newRow("cut between CR and LF, CR in the name") << QByteArray("[a\r") << u"a\r"_qs << false;
+    QTest::newRow("cut after a blank") << QByteArray("[a \r") << u"a"_qs << true;
+    QTest::newRow("no line break") << QByteArray("[a") << u"a"_qs << true;
+    QTest::newRow("name past the end") << QByteArray("[a") << u"ab"_qs << false;
+    QTest::newRow("empty, no line break") << QByteArray("[") << QString() << true;
+}
+
+// Reading a key and erasing the section find the same header, or none.
+void TestIniDatei::findsASectionByWhatItsHeaderNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(bool, found);
+
+    IniInhalt ini(bytes);
+    QCOMPARE(ini.readString(section, u"K"_qs, u"-"_qs), found && bytes.contains("K=1") ? u"1"_qs : u"-"_qs);
+    ini.eraseSection(section);
+    QCOMPARE(ini.bytes(), found ? QByteArray() : bytes);
 }
 
 void TestIniDatei::cutsValuesTo2047CharactersBeforeParsing()
