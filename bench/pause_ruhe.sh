@@ -21,16 +21,6 @@ pause=""
 trap 'for p in $menue $pause; do kill "$p" 2>/dev/null || true; done; raeume_anzeige_auf' EXIT
 starte_anzeige
 
-# Nanoseconds on a CPU summed over every thread of process $1.
-rechenzeit() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
-}
-
-# Voluntary context switches summed over every thread of process $1.
-weckungen() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
-}
-
 ZEILEN=()
 for lauf in $(seq "$LAEUFE"); do
   DISPLAY=$ANZEIGE QT_QPA_PLATFORM=xcb "$BAU/bench/ruhe_driver" menu >/dev/null 2>&1 &
@@ -38,12 +28,12 @@ for lauf in $(seq "$LAEUFE"); do
   DISPLAY=$ANZEIGE QT_QPA_PLATFORM=xcb "$BAU/bench/ruhe_driver" pause >/dev/null 2>&1 &
   pause=$!
   sleep 3
-  mc0=$(rechenzeit "$menue"); pc0=$(rechenzeit "$pause")
-  mw0=$(weckungen "$menue"); pw0=$(weckungen "$pause")
+  mc0=$(cpu_ns_alle "$menue"); pc0=$(cpu_ns_alle "$pause")
+  mw0=$(freiwillige_wechsel "$menue"); pw0=$(freiwillige_wechsel "$pause")
   t0=$EPOCHREALTIME
   sleep "$SEKUNDEN"
-  mc1=$(rechenzeit "$menue"); pc1=$(rechenzeit "$pause")
-  mw1=$(weckungen "$menue"); pw1=$(weckungen "$pause")
+  mc1=$(cpu_ns_alle "$menue"); pc1=$(cpu_ns_alle "$pause")
+  mw1=$(freiwillige_wechsel "$menue"); pw1=$(freiwillige_wechsel "$pause")
   t1=$EPOCHREALTIME
   kill "$menue" "$pause"
   wait "$menue" "$pause" 2>/dev/null || true

@@ -23,6 +23,16 @@ cpu_ns() {
   echo "$ns"
 }
 
+# Nanoseconds on a CPU summed over every thread of process $1.
+cpu_ns_alle() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
+}
+
+# Voluntary context switches summed over every thread of process $1: each one a sleep that ended.
+freiwillige_wechsel() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
+}
+
 # Lets process $1 settle for 2 s, reads its CPU time and the clock, waits $2 seconds, reads them again
 # and ends the process. Sets, in the caller's scope: c0/c1 its clock ticks, n0/n1 its nanoseconds on a
 # CPU, t0/t1 the wall clock in seconds and, when a process $3 is given, x0/x1 that one's clock ticks.

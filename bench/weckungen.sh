@@ -31,7 +31,7 @@ zaehle() {
     read -r _ _ n <"$t/schedstat" 2>/dev/null || continue
     scheiben=$((scheiben + n))
   done
-  echo "$scheiben $(cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }')"
+  echo "$scheiben $(freiwillige_wechsel "$1")"
 }
 
 ZEILEN=()
