@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 Zeichenflaeche::Zeichenflaeche(QImage *image, std::function<void()> changed)
@@ -53,9 +52,8 @@ bool gleich(const QRgb *a, const QRgb *b, int n)
 }
 
 // The bounding rectangle of the pixels of bereich in b that differ from a, where a holds bereich's
-// top-left pixel at ursprung; empty when they are all the same. Unless spaltengenau, it spans the
-// whole width of bereich (cheaper, for a drawing call: the changes taken are narrowed again).
-QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect &bereich, bool spaltengenau)
+// top-left pixel at ursprung; empty when they are all the same.
+QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect &bereich)
 {
     const Lesezeilen za(a);
     const Lesezeilen zb(b);
@@ -71,12 +69,10 @@ QRect unterschied(const QImage &a, QPoint ursprung, const QImage &b, const QRect
             continue;
         int i = 0;
         int j = n;
-        if (spaltengenau) {
-            while (pa[i] == pb[i])
-                ++i;
-            while (pa[j - 1] == pb[j - 1])
-                --j;
-        }
+        while (pa[i] == pb[i])
+            ++i;
+        while (pa[j - 1] == pb[j - 1])
+            --j;
         links = std::min(links, i);
         rechts = std::max(rechts, j);
         if (oben < 0)
@@ -146,24 +142,54 @@ void Zeichenflaeche::fuelleGeprueft(const QRect &r, QRgb farbe)
 {
     const Schreibzeilen zeilen(*m_bild);
     const int n = r.width();
+    int links = n;
+    int rechts = -1;
     int oben = -1;
     int unten = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb *z = zeilen[y] + r.left();
         if (alle(z, n, farbe))
             continue;
-        std::fill(z, z + n, farbe);
+        int erste = 0;
+        while (z[erste] == farbe)
+            ++erste;
+        int letzte = n - 1;
+        while (z[letzte] == farbe)
+            --letzte;
+        std::fill(z + erste, z + letzte + 1, farbe);
+        links = std::min(links, erste);
+        rechts = std::max(rechts, letzte);
         if (oben < 0)
             oben = y;
         unten = y;
     }
     if (oben >= 0)
-        vermerke(QRect(r.left(), oben, n, unten - oben + 1));
+        vermerke(QRect(r.left() + links, oben, rechts - links + 1, unten - oben + 1));
+}
+
+void Zeichenflaeche::begleiche(const QRect &bereich)
+{
+    for (qsizetype i = 0; i < m_ausstehend.size();) {
+        if (!m_ausstehend[i].intersects(bereich)) {
+            ++i;
+            continue;
+        }
+        const QRect r = m_ausstehend.takeAt(i);
+        fuelleGeprueft(r, m_ausstehendFarbe);
+    }
+}
+
+void Zeichenflaeche::begleicheAlle()
+{
+    for (const QRect &r : std::as_const(m_ausstehend))
+        fuelleGeprueft(r, m_ausstehendFarbe);
+    m_ausstehend.clear();
 }
 
 // Fills a rectangle of the image (in window pixels) with one colour, clipped to the image. The
-// game clears its playfield every few milliseconds: while the last full fill's colour is known,
-// a full fill in that colour only visits what was drawn since.
+// game clears its playfield every few milliseconds and then draws most of the same sprites at the
+// same places again: while the last full fill's colour is known, a full fill in that colour only
+// owes the rectangles drawn since, and a sprite drawn again over one of them writes nothing new.
 void Zeichenflaeche::fuelle(QRect r, QRgb farbe)
 {
     if (m_bild->devicePixelRatio() != 1.0) {
@@ -175,15 +201,20 @@ void Zeichenflaeche::fuelle(QRect r, QRgb farbe)
         return;
     if (r == m_bild->rect()) {
         if (m_grund == farbe) {
-            for (const QRect &gezeichnet : std::as_const(m_seitGrund))
-                fuelleGeprueft(gezeichnet, farbe);
+            m_ausstehend.append(m_seitGrund);
+            m_ausstehendFarbe = farbe;
+            if (m_ausstehend.size() > HoechstensRechtecke)
+                begleicheAlle();
         } else {
+            // Every pixel gets the new colour, those still owed included.
+            m_ausstehend.clear();
             fuelleGeprueft(r, farbe);
         }
         m_grund = farbe;
         m_seitGrund.clear();
         return;
     }
+    begleiche(r);
     fuelleGeprueft(r, farbe);
     merkeGezeichnet(r);
 }
@@ -197,9 +228,10 @@ void Zeichenflaeche::zeichneVerglichen(const QRect &fensterbereich, const std::f
         & m_bild->rect();
     if (bereich.isEmpty())
         return;
+    begleiche(bereich);
     const QImage vorher = m_bild->copy(bereich);
     malen();
-    const QRect neu = unterschied(vorher, QPoint(0, 0), *m_bild, bereich, false);
+    const QRect neu = unterschied(vorher, QPoint(0, 0), *m_bild, bereich);
     if (!neu.isEmpty())
         vermerke(neu);
     merkeGezeichnet(bereich);
@@ -241,8 +273,11 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
     const QRect ziel = QRect(x, y, sprite.width(), sprite.height()) & m_bild->rect();
     if (ziel.isEmpty())
         return;
+    // The sprite covers all of its rectangle: a fill owed there exactly need not be made first.
+    m_ausstehend.removeAll(ziel);
+    begleiche(ziel);
     const QPoint ursprung = ziel.topLeft() - QPoint(x, y);
-    const QRect neu = unterschied(sprite, ursprung, *m_bild, ziel, false);
+    const QRect neu = unterschied(sprite, ursprung, *m_bild, ziel);
     if (!neu.isEmpty()) {
         kopiere(sprite, neu.topLeft() - QPoint(x, y), *m_bild, neu);
         vermerke(neu);
@@ -270,27 +305,22 @@ void Zeichenflaeche::textOut(int x, int y, const QString &text, int maxWidth)
     melde();
 }
 
+QImage &Zeichenflaeche::image()
+{
+    begleicheAlle();
+    return *m_bild;
+}
+
 QRegion Zeichenflaeche::takeChangedRegion()
 {
+    begleicheAlle();
     QRegion geaendert;
-    if (m_stand.isNull() || m_stand.size() != m_bild->size()
-        || m_stand.devicePixelRatio() != m_bild->devicePixelRatio()) {
-        m_stand = m_bild->copy();
+    if (m_allesNeu) {
         geaendert = m_bild->rect();
+        m_allesNeu = false;
     } else {
-        // A sprite cleared and drawn again at its place leaves the same rectangle twice.
-        const auto vorher = [](const QRect &a, const QRect &b) {
-            return std::tuple(a.y(), a.x(), a.height(), a.width()) < std::tuple(b.y(), b.x(), b.height(), b.width());
-        };
-        std::sort(m_offen.begin(), m_offen.end(), vorher);
-        m_offen.erase(std::unique(m_offen.begin(), m_offen.end()), m_offen.end());
-        for (const QRect &r : std::as_const(m_offen)) {
-            const QRect neu = unterschied(m_stand, r.topLeft(), *m_bild, r, true);
-            if (neu.isEmpty())
-                continue;
-            kopiere(*m_bild, neu.topLeft(), m_stand, neu);
-            geaendert += neu;
-        }
+        for (const QRect &r : std::as_const(m_offen))
+            geaendert += r;
     }
     m_offen.clear();
     const qreal verhaeltnis = m_bild->devicePixelRatio();
@@ -304,8 +334,9 @@ QRegion Zeichenflaeche::takeChangedRegion()
 
 void Zeichenflaeche::imageReplaced()
 {
-    m_stand = QImage();
+    m_allesNeu = true;
     m_offen.clear();
+    m_ausstehend.clear();
     m_grund.reset();
     m_seitGrund.clear();
 }

@@ -19,6 +19,7 @@ class Zeichenflaeche
 public:
     // Draws into *image (Format_RGB32, outliving the surface) in window pixels, however many device
     // pixels the image holds for each; changed (optional) runs after every call that changed a pixel.
+    // A full fill may leave *image behind until image() or takeChangedRegion() is called: read it through them.
     explicit Zeichenflaeche(QImage *image, std::function<void()> changed = {});
 
     // The default sans-serif face at 8 point: the surface's text font and the one every window is laid out for.
@@ -40,9 +41,10 @@ public:
     void textOut(int x, int y, const QString &text, int maxWidth = -1);
 
     const QFont &font() const { return m_schrift; }
-    QImage &image() { return *m_bild; }
+    // The image as drawn so far.
+    QImage &image();
 
-    // The region (in window pixels) whose pixels differ from the image as it stood at the previous call;
+    // The region (in window pixels) whose pixels the drawing calls since the previous call changed;
     // all of the image at the first call and after imageReplaced(); empty when nothing changed.
     QRegion takeChangedRegion();
     // To be called after *bild was replaced or written to other than through this surface: the next
@@ -52,6 +54,9 @@ public:
 private:
     void fuelle(QRect r, QRgb farbe);
     void fuelleGeprueft(const QRect &r, QRgb farbe);
+    // Makes the fills still owed that meet bereich (image pixels), or all of them.
+    void begleiche(const QRect &bereich);
+    void begleicheAlle();
     void zeichneVerglichen(const QRect &fensterbereich, const std::function<void()> &malen);
     // Records changed image pixels; the drawing call then reports a change.
     void vermerke(const QRect &geaendert);
@@ -61,10 +66,15 @@ private:
 
     QImage *m_bild;
     std::function<void()> m_geaendert;
-    // The image as it stood at the last takeChangedRegion(); null until then.
-    QImage m_stand;
-    // Rectangles (in image pixels) whose pixels may differ from m_stand; everything outside them is equal.
+    // Rectangles (in image pixels) holding the pixels changed since the last take; nothing else changed.
     QList<QRect> m_offen;
+    // While true, the next take reports all of the image.
+    bool m_allesNeu = true;
+    // Rectangles a full fill in m_ausstehendFarbe still owes: they count as that colour but hold what
+    // was drawn there until a drawing call, a take or a look at the image needs them filled. A sprite
+    // drawn again at its place meanwhile writes only the pixels that differ from what it covers.
+    QList<QRect> m_ausstehend;
+    QRgb m_ausstehendFarbe = 0;
     // The colour the whole image was last filled with, while known, and the rectangles drawn into
     // since: outside them every pixel still has that colour.
     std::optional<QRgb> m_grund;

@@ -1,6 +1,8 @@
 #include "Bildschirm.h"
 #include "Zeichenflaeche.h"
 
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,70 @@ bool deckt(const QRegion &region, const QImage &vorher, const QImage &nachher)
                 return false;
     return true;
 }
+
+// Draws a random mix of what a scene draws on a surface: full fills in the background colour (now and
+// then in another), sprites at a few recurring places, rectangles and text across them, and takes.
+// The same plan from the same seed, also when the image is looked at after every step.
+struct Zufallsszene
+{
+    explicit Zufallsszene(quint32 saat)
+        : zufall(saat)
+    {
+        for (QImage &sprite : sprites) {
+            sprite = QImage(8, 8, QImage::Format_RGB32);
+            sprite.fill(Qt::black);
+            for (int i = 0; i < 20; ++i)
+                sprite.setPixel(int(zufall.bounded(8)), int(zufall.bounded(8)), 0xff000000u | zufall.bounded(0x1000000u));
+        }
+    }
+
+    // One step on f; with soll, the same step drawn plainly on it (no text then). True when it was a take.
+    bool schritt(Zeichenflaeche &f, QImage *soll)
+    {
+        const int art = int(zufall.bounded(soll ? 9 : 10));
+        if (art <= 2) {
+            const QColor grund = zufall.bounded(8) == 0 ? QColor(Qt::darkGray) : QColor(Qt::black);
+            f.setPenColor(grund);
+            f.setBrushColor(grund);
+            f.rectangle(0, 0, 64, 48);
+            if (soll)
+                soll->fill(grund);
+        } else if (art <= 5) {
+            const QImage &sprite = sprites[zufall.bounded(2)];
+            const QPoint ort(int(zufall.bounded(5)) * 13 - 4, int(zufall.bounded(4)) * 13 - 2);
+            f.draw(ort.x(), ort.y(), sprite);
+            if (soll) {
+                QPainter p(soll);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(ort, sprite);
+            }
+        } else if (art <= 7) {
+            const int x = int(zufall.bounded(60));
+            const int y = int(zufall.bounded(44));
+            const QRect aussen(x, y, 2 + int(zufall.bounded(20)), 2 + int(zufall.bounded(20)));
+            const QColor stift = QColor::fromRgb(zufall.bounded(0x1000000u));
+            const QColor pinsel = QColor::fromRgb(zufall.bounded(0x1000000u));
+            f.setPenColor(stift);
+            f.setBrushColor(pinsel);
+            f.rectangle(aussen.left(), aussen.top(), aussen.right() + 1, aussen.bottom() + 1);
+            if (soll) {
+                QPainter p(soll);
+                p.fillRect(aussen, stift);
+                p.fillRect(aussen.adjusted(1, 1, -1, -1), pinsel);
+            }
+        } else if (art == 8) {
+            return true;
+        } else {
+            f.setBrushColor(Qt::black);
+            f.setFontColor(Qt::white);
+            f.textOut(int(zufall.bounded(50)), int(zufall.bounded(40)), QString::number(zufall.bounded(100)));
+        }
+        return false;
+    }
+
+    QRandomGenerator zufall;
+    QImage sprites[2];
+};
 
 using Folge = std::function<void()>;
 using Bereich = std::function<QRegion()>;
@@ -167,6 +233,61 @@ private slots:
                     || fein.pixel(x, y) != fein.pixel(x + 1, y + 1);
         QVERIFY(feiner);
         QCOMPARE(fein.copy(0, 0, 40, 40), verdoppelt(zeichne(1, true)).copy(0, 0, 40, 40));
+    }
+
+    void randomScenesShowWhatWasDrawnAndReportEveryChangedPixel_data()
+    {
+        QTest::addColumn<quint32>("saat");
+        for (quint32 saat : {1u, 2u, 3u, 17u, 4711u})
+            QTest::addRow("seed %u", saat) << saat;
+    }
+
+    void randomScenesShowWhatWasDrawnAndReportEveryChangedPixel()
+    {
+        QFETCH(quint32, saat);
+        // Against the same steps drawn plainly.
+        {
+            QImage bild = blauesBild(64, 48);
+            QImage soll = bild;
+            Zeichenflaeche f(&bild);
+            f.takeChangedRegion();
+            QImage gezeigt = bild.copy();
+            Zufallsszene szene(saat);
+            for (int n = 0; n < 600; ++n) {
+                if (szene.schritt(f, &soll)) {
+                    const QRegion geaendert = f.takeChangedRegion();
+                    QVERIFY2(deckt(geaendert, gezeigt, bild), qPrintable(QStringLiteral("step %1").arg(n)));
+                    gezeigt = bild.copy();
+                }
+                if (n % 7 == 0)
+                    QVERIFY2(f.image() == soll, qPrintable(QStringLiteral("step %1").arg(n)));
+            }
+            QCOMPARE(f.image(), soll);
+        }
+        // With text, against the same steps on a surface looked at after every step: when the image
+        // is read changes nothing of what it shows or what a take reports as changed.
+        QImage bild = blauesBild(64, 48);
+        QImage angesehen = bild;
+        Zeichenflaeche f(&bild);
+        Zeichenflaeche g(&angesehen);
+        Zufallsszene szeneF(saat);
+        Zufallsszene szeneG(saat);
+        f.takeChangedRegion();
+        g.takeChangedRegion();
+        QImage gezeigt = bild.copy();
+        for (int n = 0; n < 600; ++n) {
+            const bool nehmen = szeneF.schritt(f, nullptr);
+            szeneG.schritt(g, nullptr);
+            g.image();
+            if (nehmen) {
+                const QRegion geaendert = f.takeChangedRegion();
+                QVERIFY2(deckt(geaendert, gezeigt, bild), qPrintable(QStringLiteral("step %1").arg(n)));
+                QVERIFY2(deckt(g.takeChangedRegion(), gezeigt, angesehen), qPrintable(QStringLiteral("step %1").arg(n)));
+                QVERIFY2(bild == angesehen, qPrintable(QStringLiteral("step %1").arg(n)));
+                gezeigt = bild.copy();
+            }
+        }
+        QCOMPARE(f.image(), g.image());
     }
 
     void eachDrawingSequenceReportsOnlyThePixelsItChanged_data()

@@ -32,7 +32,7 @@ void Bildfeld::setPicture(const QImage &picture)
 QImage &Bildfeld::image()
 {
     macheBild();
-    return m_bild;
+    return m_flaeche.image();
 }
 
 void Bildfeld::macheBild()
@@ -89,7 +89,7 @@ Zeichenflaeche &Bildfeld::canvas()
     const qreal verhaeltnis = devicePixelRatioF();
     if (m_bild.devicePixelRatio() != verhaeltnis) {
         const QSizeF groesse = m_bild.deviceIndependentSize() * verhaeltnis;
-        m_bild = m_bild.scaled(qRound(groesse.width()), qRound(groesse.height()));
+        m_bild = m_flaeche.image().scaled(qRound(groesse.width()), qRound(groesse.height()));
         m_bild.setDevicePixelRatio(verhaeltnis);
         neuesBild();
     }
