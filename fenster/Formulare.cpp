@@ -173,6 +173,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
         QCoreApplication::installTranslator(&m_uebersetzung);
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
+    Fenster::deferExtensionIcon();
     ErzeugeFormulare(m_klang, zufall ? *zufall : m_zufall, tabelle);
     QObject::connect(&m_pad, &Spielpad::keyPressed, Form1, &TForm1::Tastendruck);
     QObject::connect(Form1, &TForm1::angehalten, &m_pad, &Spielpad::stopRepeat);

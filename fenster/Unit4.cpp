@@ -29,13 +29,15 @@ constexpr int FeuerRateWerte[] = {1, 2, 3};
 constexpr int BoxX = 208;
 constexpr int Abstand = 4;
 
-// A label to the left of a box: a face wider than the window was laid out for is narrowed just
-// enough that the text ends before the box instead of running under it.
-QLabel *beschriftungVorBox(QWidget *eltern, const QString &text, int x, int y)
+// Narrows the face of a label to the left of the boxes just enough that its text ends before them
+// instead of running under them, when a face is wider than the window was laid out for. Done when
+// the window is shown: measuring in narrower faces loads them, which a window never opened need not.
+void passeVorBox(QLabel *label)
 {
-    QLabel *label = Fenster::whiteLabel(eltern, text, x, y);
+    const int platz = BoxX - Abstand - label->x();
+    if (label->width() <= platz)
+        return;
     QFont schrift = label->font();
-    const int platz = BoxX - Abstand - x;
     // Start near the stretch that fits, so only a face or two is loaded instead of one per step.
     for (int stretch = qMin(99, 100 * platz / qMax(1, label->width()) + 1); label->width() > platz && stretch >= 75;
          --stretch) {
@@ -43,7 +45,6 @@ QLabel *beschriftungVorBox(QWidget *eltern, const QString &text, int x, int y)
         label->setFont(schrift);
         label->adjustSize();
     }
-    return label;
 }
 
 QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
@@ -102,14 +103,14 @@ TForm4::TForm4(QWidget *eltern)
     RadioButton2 = voreinstellung(flaeche, tr("Medium"), 176, 57);
     RadioButton3 = voreinstellung(flaeche, tr("Hard"), 248, 65);
     // Labels are made before their boxes so the focus chain runs top to bottom.
-    Label4 = beschriftungVorBox(flaeche, tr("Feindbewegung"), 40, 40);
+    Label4 = Fenster::whiteLabel(flaeche, tr("Feindbewegung"), 40, 40);
     const QStringList tempo = {tr("Langsam"), tr("Mittel"), tr("Schnell")};
     ComboBox1 = auswahl(flaeche, tempo, BoxX, 40);
-    Label1 = beschriftungVorBox(flaeche, tr("Feindschussgeschwindigkeit"), 40, 72);
+    Label1 = Fenster::whiteLabel(flaeche, tr("Feindschussgeschwindigkeit"), 40, 72);
     ComboBox2 = auswahl(flaeche, tempo, BoxX, 72);
-    Label3 = beschriftungVorBox(flaeche, tr("Schussgeschwindigkeit"), 40, 104);
+    Label3 = Fenster::whiteLabel(flaeche, tr("Schussgeschwindigkeit"), 40, 104);
     ComboBox3 = auswahl(flaeche, tempo, BoxX, 104);
-    Label2 = beschriftungVorBox(flaeche, tr("Häufigkeit des Feindbeschusses"), 40, 136);
+    Label2 = Fenster::whiteLabel(flaeche, tr("Häufigkeit des Feindbeschusses"), 40, 136);
     ComboBox4 = auswahl(flaeche, {tr("Niedrig"), tr("Mittel"), tr("Hoch")}, BoxX, 136);
     PunkteMultiLabel = Fenster::whiteLabel(flaeche, tr("Punktemultiplikator:"), 96, 168);
 
@@ -222,6 +223,8 @@ void TForm4::Timer1Timer()
 
 void TForm4::showEvent(QShowEvent *e)
 {
+    for (QLabel *label : {Label4, Label1, Label3, Label2})
+        passeVorBox(label);
     // The label shows what was chosen while the window was hidden from its first picture on.
     Timer1Timer();
     Timer1->start();

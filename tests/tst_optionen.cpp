@@ -101,6 +101,11 @@ private slots:
         QFETCH(int, frei);
         QFETCH(QString, text);
         Spielumgebung u;
+        // The labels before the boxes take their final face when the window is shown.
+        if (nummer >= 4 && nummer <= 7) {
+            Form1->Menu1Click();
+            QVERIFY(Form4->isVisible());
+        }
         const QList<QWidget *> controls = {Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
                                            Form4->Label4,       Form4->Label1,       Form4->Label3,
                                            Form4->Label2,       Form4->PunkteMultiLabel};
@@ -121,6 +126,45 @@ private slots:
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
         }
         QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    // A label too wide for its place before the boxes is narrowed when the window is shown, before its
+    // first picture; a hidden window measures its labels in no narrower face.
+    void aLabelTooWideForItsPlaceIsNarrowedOnlyWhenTheWindowShows_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("formation step") << 4;
+        QTest::newRow("enemy shot speed") << 1;
+        QTest::newRow("shot speed") << 3;
+        QTest::newRow("fire frequency") << 2;
+    }
+
+    void aLabelTooWideForItsPlaceIsNarrowedOnlyWhenTheWindowShows()
+    {
+        QFETCH(int, nummer);
+        Spielumgebung u;
+        const QLabel *labels[] = {Form4->Label1, Form4->Label2, Form4->Label3, Form4->Label4};
+        const QLabel *label = labels[nummer - 1];
+        // The boxes begin at 208; a label ends at least 4 pixels before.
+        const int ende = 208 - 4;
+        const QFont fensterschrift = Form4->centralWidget()->font();
+        QCOMPARE(label->font().stretch(), fensterschrift.stretch());
+        const bool zuBreit = label->geometry().right() >= ende;
+        Form1->Menu1Click();
+        QVERIFY(Form4->isVisible());
+        QVERIFY2(label->geometry().right() < ende, qPrintable(QString::number(label->geometry().right())));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        if (zuBreit) {
+            QVERIFY(label->font().stretch() > 0);
+            QVERIFY(label->font().stretch() < 100);
+        } else {
+            QCOMPARE(label->font().stretch(), fensterschrift.stretch());
+        }
+        // Shown again, it stays as it is.
+        const QFont schrift = label->font();
+        Form4->Optionenschlieen1->trigger();
+        Form1->Menu1Click();
+        QCOMPARE(label->font(), schrift);
     }
 
     void theBoxesOfferThreeItemsAndStartUnselected_data()

@@ -13,6 +13,8 @@
 #include <QRegion>
 #include <QWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWindow>
 
 #include <cmath>
@@ -61,9 +63,86 @@ private:
     QSize m_groesse;
 };
 
+// A standard icon of a style, asked for the first time it is drawn or measured. The style reads
+// its icons from picture files, and reading the first one makes Qt load every image format plugin
+// it has; the menu bar's extension button shows only when the bar is too narrow for its items.
+class StilsymbolBeiBedarf : public QIconEngine
+{
+public:
+    StilsymbolBeiBedarf(QStyle *stil, QStyle::StandardPixmap art, const QWidget *widget)
+        : m_stil(stil)
+        , m_art(art)
+        , m_widget(widget)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        symbol().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return symbol().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return symbol().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return symbol().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return symbol().availableSizes(mode, state);
+    }
+    // A button asks this to know whether to leave room for an icon: the style has one.
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new StilsymbolBeiBedarf(*this); }
+    QString key() const override { return QStringLiteral("StilsymbolBeiBedarf"); }
+
+private:
+    const QIcon &symbol()
+    {
+        if (!m_geholt && m_stil) {
+            m_symbol = m_stil->standardIcon(m_art, nullptr, m_widget);
+            m_geholt = true;
+        }
+        return m_symbol;
+    }
+
+    QPointer<QStyle> m_stil;
+    QStyle::StandardPixmap m_art;
+    QPointer<const QWidget> m_widget;
+    QIcon m_symbol;
+    bool m_geholt = false;
+};
+
+class SymbolBeiBedarfStil : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap art, const QStyleOption *option, const QWidget *widget) const override
+    {
+        // An option lives only for this call, so an icon asked with one is fetched at once.
+        if (art == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new StilsymbolBeiBedarf(baseStyle(), art, widget));
+        return QProxyStyle::standardIcon(art, option, widget);
+    }
+};
+
 } // namespace
 
 namespace Fenster {
+
+void deferExtensionIcon()
+{
+    if (dynamic_cast<SymbolBeiBedarfStil *>(QApplication::style()))
+        return;
+    // The proxy takes the application's style as its base, whichever it is, and owns it from now on.
+    QApplication::setStyle(new SymbolBeiBedarfStil(QApplication::style()));
+}
 
 void setApplicationIcon(const QString &resource)
 {

@@ -38,6 +38,11 @@ void fixClientSize(QWidget *window, bool fixed, int width = 0, int height = 0);
 // between.
 void setApplicationIcon(const QString &resource);
 
+// Puts the application's style behind one that hands out the icon of a menu bar's extension button
+// only when that button is first drawn or measured; every drawing is still the style's own. Call it
+// once the application exists, before the first menu bar is made; calling it again does nothing.
+void deferExtensionIcon();
+
 // White-on-black look of the game's windows and their plain labels.
 void setBlackBackground(QWidget *widget);
 void setWhiteText(QWidget *widget);
