@@ -1,6 +1,6 @@
 #include "Klang.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
 
 #include <pulse/pulseaudio.h>
@@ -22,48 +22,63 @@ QString cueResourcePath(int cue)
     return QStringLiteral(":/sounds/%1.wav").arg(cue);
 }
 
-std::vector<int16_t> decodeCue(int cue)
+Cue::Cue(int cue)
 {
-    QFile datei(cueResourcePath(cue));
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray d = datei.readAll();
-    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE")
-        return {};
+    const QResource quelle(cueResourcePath(cue));
+    if (!quelle.isValid())
+        return;
+    m_datei = quelle.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char *>(quelle.data()), qsizetype(quelle.size()))
+        : quelle.uncompressedData();
+    const QByteArrayView d(m_datei);
+    if (d.size() < 12 || !d.startsWith("RIFF") || d.sliced(8, 4) != "WAVE")
+        return;
     bool pcm16mono = false;
-    quint32 rate = 0;
-    QByteArray daten;
+    uint32_t rate = 0;
+    QByteArrayView daten;
     for (qsizetype pos = 12; pos + 8 <= d.size();) {
-        const QByteArray id = d.mid(pos, 4);
-        const quint32 laenge = qFromLittleEndian<quint32>(d.constData() + pos + 4);
-        const QByteArray inhalt = d.mid(pos + 8, laenge);
+        const QByteArrayView id = d.sliced(pos, 4);
+        const quint32 laenge = qFromLittleEndian<quint32>(d.data() + pos + 4);
+        const QByteArrayView inhalt = d.sliced(pos + 8, std::min<qsizetype>(laenge, d.size() - pos - 8));
         if (id == "fmt " && inhalt.size() >= 16) {
-            pcm16mono = qFromLittleEndian<quint16>(inhalt.constData()) == 1
-                && qFromLittleEndian<quint16>(inhalt.constData() + 2) == 1
-                && qFromLittleEndian<quint16>(inhalt.constData() + 14) == 16;
-            rate = qFromLittleEndian<quint32>(inhalt.constData() + 4);
+            pcm16mono = qFromLittleEndian<quint16>(inhalt.data()) == 1 && qFromLittleEndian<quint16>(inhalt.data() + 2) == 1
+                && qFromLittleEndian<quint16>(inhalt.data() + 14) == 16;
+            rate = qFromLittleEndian<quint32>(inhalt.data() + 4);
         } else if (id == "data") {
             daten = inhalt;
         }
         pos += 8 + qsizetype(laenge) + (laenge & 1);
     }
     if (!pcm16mono || rate == 0 || daten.size() < 2)
-        return {};
-    std::vector<int16_t> quelle(size_t(daten.size() / 2));
-    for (size_t i = 0; i < quelle.size(); ++i)
-        quelle[i] = qFromLittleEndian<qint16>(daten.constData() + 2 * i);
+        return;
+    m_proben = daten.data();
+    m_anzahl = size_t(daten.size() / 2);
+    m_rate = rate;
+    m_laenge = size_t(uint64_t(m_anzahl) * KlangRate / rate);
+}
+
+size_t Cue::read(size_t from, int16_t *out, size_t n) const
+{
+    const size_t bis = std::min(m_laenge, from + n);
+    const auto probe = [this](size_t i) { return int(qFromLittleEndian<qint16>(m_proben + 2 * i)); };
     // Linear interpolation between neighbouring samples: 22 050 Hz cues come out with every
     // second sample the mean of its neighbours.
-    const size_t anzahl = size_t(uint64_t(quelle.size()) * KlangRate / rate);
-    std::vector<int16_t> proben(anzahl);
-    for (size_t j = 0; j < anzahl; ++j) {
-        const uint64_t zaehler = uint64_t(j) * rate;
+    for (size_t j = from; j < bis; ++j) {
+        const uint64_t zaehler = uint64_t(j) * m_rate;
         const size_t i = size_t(zaehler / KlangRate);
         const uint64_t rest = zaehler % KlangRate;
-        const int a = quelle[i];
-        const int b = i + 1 < quelle.size() ? quelle[i + 1] : a;
-        proben[j] = int16_t(a + int(std::lround(double(b - a) * double(rest) / KlangRate)));
+        const int a = probe(i);
+        const int b = i + 1 < m_anzahl ? probe(i + 1) : a;
+        out[j - from] = int16_t(a + int(std::lround(double(b - a) * double(rest) / KlangRate)));
     }
+    return from < bis ? bis - from : 0;
+}
+
+std::vector<int16_t> decodeCue(int cue)
+{
+    const Cue quelle(cue);
+    std::vector<int16_t> proben(quelle.length());
+    quelle.read(0, proben.data(), proben.size());
     return proben;
 }
 
@@ -127,7 +142,7 @@ struct PulseKlang::Zustand
 {
     // Per cue: its samples. Each is written followed by silence up to the longest cue's length, so
     // that writing at the read position replaces everything a previous cue left queued.
-    std::array<std::vector<int16_t>, 3> bloecke;
+    std::array<Cue, 3> cues{Cue(1), Cue(2), Cue(3)};
     std::array<pa_usec_t, 3> dauer{};
     size_t laengste = 0;
 
@@ -303,8 +318,8 @@ struct PulseKlang::Zustand
 
     void spiele(int cue)
     {
-        const std::vector<int16_t> &block = bloecke[size_t(cue - 1)];
-        if (block.empty())
+        const Cue &quelle = cues[size_t(cue - 1)];
+        if (quelle.length() == 0)
             return;
         // Resumed first: samples written into a paused stream lose their start to the mixer.
         if (pausiert) {
@@ -314,9 +329,16 @@ struct PulseKlang::Zustand
         }
         // Written at the read position: whatever is still queued, the rest of a cue or silence,
         // is replaced, and the server rewinds what it had already mixed of it.
-        pa_stream_write(strom, block.data(), block.size() * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
+        // Resampled in pieces as it is written; the server copies every piece.
+        std::array<int16_t, 4096> stueck;
+        for (size_t ab = 0; ab < quelle.length();) {
+            const size_t n = quelle.read(ab, stueck.data(), stueck.size());
+            pa_stream_write(strom, stueck.data(), n * sizeof(int16_t), nullptr, 0,
+                            ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+            ab += n;
+        }
         static constexpr std::array<int16_t, 4096> stille{};
-        for (size_t rest = laengste - block.size(); rest > 0;) {
+        for (size_t rest = laengste - quelle.length(); rest > 0;) {
             const size_t stueck = std::min(rest, stille.size());
             pa_stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
             rest -= stueck;
@@ -400,10 +422,9 @@ struct PulseKlang::Zustand
 PulseKlang::PulseKlang()
     : d(std::make_unique<Zustand>())
 {
-    for (size_t i = 0; i < d->bloecke.size(); ++i) {
-        d->bloecke[i] = decodeCue(int(i) + 1);
-        d->dauer[i] = pa_usec_t(d->bloecke[i].size()) * PA_USEC_PER_SEC / KlangRate;
-        d->laengste = std::max(d->laengste, d->bloecke[i].size());
+    for (size_t i = 0; i < d->cues.size(); ++i) {
+        d->dauer[i] = pa_usec_t(d->cues[i].length()) * PA_USEC_PER_SEC / KlangRate;
+        d->laengste = std::max(d->laengste, d->cues[i].length());
     }
 
     d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -22,7 +23,27 @@ inline constexpr int KlangRate = 44100;
 // Resource path of cue 1–3: a 16-bit mono PCM wave file.
 QString cueResourcePath(int cue);
 
-// Cue 1–3 decoded from its resource and resampled to KlangRate; empty if the resource is unusable.
+// Cue 1–3 as it is played: its resource's samples at KlangRate, resampled as they are read, so no
+// copy of them is kept; a resource stored uncompressed is read where it lies in the program.
+class Cue
+{
+public:
+    // Empty if the resource is missing or not 16-bit mono PCM.
+    explicit Cue(int cue);
+    // Number of samples at KlangRate.
+    size_t length() const { return m_laenge; }
+    // Writes samples from..from + n - 1 (at KlangRate) into out; returns how many there were.
+    size_t read(size_t from, int16_t *out, size_t n) const;
+
+private:
+    QByteArray m_datei;
+    const char *m_proben = nullptr;
+    size_t m_anzahl = 0;
+    uint32_t m_rate = 0;
+    size_t m_laenge = 0;
+};
+
+// All of cue 1–3 at KlangRate; empty if the resource is unusable.
 std::vector<int16_t> decodeCue(int cue);
 
 // Plays the cues through one long-lived PulseAudio stream fed from samples decoded at start.
