@@ -140,6 +140,39 @@ private slots:
         }
     }
 
+    void withoutItsClientLibraryTheGamePlaysOnSilently_data()
+    {
+        QTest::addColumn<QString>("bibliothek");
+        QTest::addColumn<bool>("hoerbar");
+        QTest::newRow("the client library") << QStringLiteral("libpulse.so.0") << true;
+        QTest::newRow("no such library") << QStringLiteral("libzyrabon-kein-klang.so.0") << false;
+        QTest::newRow("a library without the client's functions") << QStringLiteral("libm.so.6") << false;
+    }
+
+    void withoutItsClientLibraryTheGamePlaysOnSilently()
+    {
+        QFETCH(QString, bibliothek);
+        QFETCH(bool, hoerbar);
+        Mitschnitt mitschnitt;
+        QVERIFY(mitschnitt.laeuft());
+        std::vector<GespielterCue> gespielt;
+        {
+            PulseKlang klang(bibliothek.toStdString());
+            if (hoerbar)
+                QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+            gespielt = spieleFolge(klang, {2, 1}, {300, 800});
+            QCOMPARE(klang.hasOutput(), hoerbar);
+        }
+        if (hoerbar) {
+            const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), einzelnerCue);
+            QVERIFY2(fehler.empty(), fehler.c_str());
+        } else {
+            const std::vector<int16_t> proben = mitschnitt.proben();
+            QVERIFY(!proben.empty());
+            QVERIFY(std::all_of(proben.begin(), proben.end(), [](int16_t p) { return p == 0; }));
+        }
+    }
+
     void withoutAServerItStaysSilentAndPicksUpOneThatAppearsOrRestarts_data()
     {
         QTest::addColumn<QString>("unterordner");
