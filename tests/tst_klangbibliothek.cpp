@@ -6,12 +6,14 @@
 #include "Klang.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <link.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,6 +33,31 @@ bool pulseGeladen()
         },
         &geladen);
     return geladen;
+}
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// Whether the sound thread has taken every cue played and waits again: no event counter in this
+// process holds a wake-up, and the thread is blocked in poll().
+bool klangfadenWartet()
+{
+    const QDir deskriptoren(QStringLiteral("/proc/self/fdinfo"));
+    for (const QString &fd : deskriptoren.entryList(QDir::Files))
+        for (const QByteArray &zeile : inhalt(deskriptoren.filePath(fd)).split('\n'))
+            if (zeile.startsWith("eventfd-count:") && zeile.mid(14).trimmed().toULongLong(nullptr, 16) != 0)
+                return false;
+    const QDir faeden(QStringLiteral("/proc/self/task"));
+    for (const QString &faden : faeden.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (inhalt(faeden.filePath(faden + QStringLiteral("/comm"))).trimmed() != "zyrabon-klang")
+            continue;
+        const int aufruf = inhalt(faeden.filePath(faden + QStringLiteral("/syscall"))).split(' ').value(0).toInt();
+        return aufruf == SYS_poll || aufruf == SYS_ppoll;
+    }
+    return false;
 }
 
 bool tonserver(const QString &befehl, const QString &ordner)
@@ -65,18 +92,15 @@ private slots:
             tonserver(QStringLiteral("stop"), ordner.path());
             qputenv("PULSE_SERVER", vorher);
         });
-        {
-            PulseKlang klang;
-            for (int i = 0; i < 50; ++i)
-                for (int cue = 1; cue <= 3; ++cue)
-                    klang.play(cue);
-            QVERIFY(!klang.hasOutput());
-        }
-        // The sound thread has ended: no cue of that game ever tried to connect.
-        QVERIFY(!pulseGeladen());
-
         PulseKlang klang;
-        klang.play(2);
+        for (int i = 0; i < 50; ++i)
+            for (int cue = 1; cue <= 3; ++cue)
+                klang.play(cue);
+        // Every cue taken, and none looked for a server.
+        QTRY_VERIFY(klangfadenWartet());
+        QVERIFY(!pulseGeladen());
+        QVERIFY(!klang.hasOutput());
+
         QVERIFY(tonserver(QStringLiteral("start"), ordner.path()));
         QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 4000);
         QVERIFY(pulseGeladen());
