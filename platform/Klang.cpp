@@ -3,8 +3,12 @@
 #include <QResource>
 #include <QtEndian>
 
+#include "Laufzeitbibliothek.h"
+
 #include <pulse/pulseaudio.h>
 
+#include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -14,8 +18,12 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 QString cueResourcePath(int cue)
 {
@@ -93,27 +101,37 @@ constexpr pa_usec_t NeuerStrom = 1000 * PA_USEC_PER_MSEC;
 // Cues played while no server answers try to reach one at most this often.
 constexpr std::chrono::seconds CueVersuchAbstand{1};
 
-// Where a sound server on this machine puts its socket, as the client library looks for it: the
-// local addresses in PULSE_SERVER, or else the user's runtime folder. Empty when PULSE_SERVER names
-// only servers elsewhere.
-std::vector<std::string> socketPfade()
+// Where a sound server on this machine puts its socket, as the client library looks for it.
+struct Serverorte
 {
-    std::vector<std::string> pfade;
+    // The local addresses in PULSE_SERVER, or else the socket in the user's runtime folder. Empty
+    // when PULSE_SERVER names only servers elsewhere.
+    std::vector<std::string> sockets;
+    // PULSE_SERVER names these sockets and nothing else: no server can be reached while none exists.
+    bool nurDiese = false;
+};
+
+Serverorte findeServerorte()
+{
+    Serverorte orte;
     if (const char *server = std::getenv("PULSE_SERVER"); server && *server) {
         const QStringList eintraege = QString::fromLocal8Bit(server).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        orte.nurDiese = !eintraege.isEmpty();
         for (QString eintrag : eintraege) {
             if (eintrag.startsWith(QLatin1String("unix:")))
                 eintrag.remove(0, 5);
             if (eintrag.startsWith(QLatin1Char('/')))
-                pfade.push_back(eintrag.toStdString());
+                orte.sockets.push_back(eintrag.toStdString());
+            else
+                orte.nurDiese = false;
         }
-        return pfade;
+        return orte;
     }
     if (const char *laufzeit = std::getenv("PULSE_RUNTIME_PATH"); laufzeit && *laufzeit)
-        pfade.push_back(std::string(laufzeit) + "/native");
+        orte.sockets.push_back(std::string(laufzeit) + "/native");
     else if (const char *xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
-        pfade.push_back(std::string(xdg) + "/pulse/native");
-    return pfade;
+        orte.sockets.push_back(std::string(xdg) + "/pulse/native");
+    return orte;
 }
 
 std::string ordnerVon(const std::string &pfad)
@@ -126,18 +144,60 @@ std::string nameVon(const std::string &pfad)
 {
     return pfad.substr(pfad.find_last_of('/') + 1);
 }
+
+bool gibtEs(const std::string &pfad)
+{
+    struct stat st;
+    return ::stat(pfad.c_str(), &st) == 0;
+}
+
 // How long a stream stays running after its cue has ended before it is paused.
 constexpr pa_usec_t Nachlauf = 300 * PA_USEC_PER_MSEC;
 // The latency the stream asks the server for; it bounds the delay where the server cannot rewind.
 constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
 
+// The client library's functions the sound thread calls.
+#define PULSE_FUNKTIONEN(F)                                                                         \
+    F(mainloop_new) F(mainloop_get_api) F(mainloop_run) F(mainloop_free) F(gettimeofday)            \
+    F(timeval_add) F(usec_to_bytes) F(proplist_new) F(proplist_sets) F(proplist_free)               \
+    F(context_new_with_proplist) F(context_set_state_callback) F(context_connect)                   \
+    F(context_get_state) F(context_disconnect) F(context_unref) F(stream_new_with_proplist)         \
+    F(stream_set_state_callback) F(stream_connect_playback) F(stream_get_state) F(stream_cork)      \
+    F(stream_write) F(stream_disconnect) F(stream_unref) F(operation_unref)
+
+// The client library's functions, resolved once a connection is first tried: linked at build time,
+// the library and the codec libraries it brings in would sit in the memory of every game, also
+// where no sound server can be reached.
+struct Pulse
+{
+#define PULSE_FELD(name) decltype(&pa_##name) name = nullptr;
+    PULSE_FUNKTIONEN(PULSE_FELD)
+#undef PULSE_FELD
+};
+
+// Nothing when the library or one of its functions is missing; once loaded, it stays for the run.
+std::optional<Pulse> ladePulse(const std::string &bibliotheksname)
+{
+    Laufzeitbibliothek bibliothek(bibliotheksname.c_str());
+    Pulse pulse;
+#define PULSE_HOLE(name) bibliothek.resolve(pulse.name, "pa_" #name);
+    PULSE_FUNKTIONEN(PULSE_HOLE)
+#undef PULSE_HOLE
+    if (!bibliothek.complete())
+        return std::nullopt;
+    bibliothek.keep();
+    return pulse;
+}
+
 } // namespace
 
-// Everything below except `wunsch`, `weckfd` and `bereit` belongs to the sound thread, or to the
-// constructor and destructor while that thread holds no events of ours.
+// Everything below except `wunsch`, `ende`, `weckfd` and `bereit` belongs to the sound thread, or to
+// the constructor and destructor while that thread does not run.
 //
-// While no server answers there is no connection object at all (nor its memory pool), and no timer:
-// the thread sleeps until the folder of a server's socket changes or a cue is played.
+// Until a connection is first tried the thread blocks in poll() on the watched folders and the cues'
+// event counter; then it loads the client library and runs the library's main loop. While no server
+// answers there is no connection object at all (nor its memory pool), and no timer: the thread
+// sleeps until the folder of a server's socket changes or a cue is played.
 struct PulseKlang::Zustand
 {
     // Per cue: its samples. Each is written followed by silence up to the longest cue's length, so
@@ -146,7 +206,9 @@ struct PulseKlang::Zustand
     std::array<pa_usec_t, 3> dauer{};
     size_t laengste = 0;
 
-    pa_threaded_mainloop *schleife = nullptr;
+    std::string bibliotheksname;
+    std::optional<Pulse> pulse;
+    pa_mainloop *schleife = nullptr;
     pa_mainloop_api *api = nullptr;
     pa_context *kontext = nullptr;
     pa_stream *strom = nullptr;
@@ -161,19 +223,102 @@ struct PulseKlang::Zustand
 
     // Watches the folders where a server's socket appears (or, while such a folder is missing, the
     // folder it will be made in); `beobachtet` pairs each watch with the name that matters there.
-    std::vector<std::string> pfade = socketPfade();
+    Serverorte orte = findeServerorte();
     int beobachter = -1;
     pa_io_event *beobachtung = nullptr;
     std::vector<std::pair<int, std::string>> beobachtet;
 
+    std::thread faden;
     int weckfd = -1;
     std::atomic<int> wunsch{0};
+    std::atomic<bool> ende{false};
     std::atomic<bool> bereit{false};
+
+    void laufe()
+    {
+        pthread_setname_np(pthread_self(), "zyrabon-klang");
+        // Connected at once when a server's socket is there, or when there is no socket to watch.
+        int anzahl = beobachte() || orte.sockets.empty() || beobachter < 0 ? Versuche : 0;
+        while (anzahl == 0) {
+            pollfd fds[2] = {{weckfd, POLLIN, 0}, {beobachter, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if ((fds[1].revents & POLLIN) && socketErschienen()) {
+                beobachte();
+                anzahl = Versuche;
+            }
+            if (fds[0].revents & POLLIN) {
+                const int cue = nimmCue();
+                if (ende)
+                    return;
+                if (cue != 0 && anzahl == 0 && cueSuchtServer())
+                    anzahl = 1;
+            }
+        }
+        pulse = ladePulse(bibliotheksname);
+        if (pulse)
+            schleife = pulse->mainloop_new();
+        if (!schleife) {
+            // Silent for the rest of the run: the thread only waits to be ended.
+            if (beobachter >= 0)
+                ::close(beobachter);
+            beobachter = -1;
+            while (!ende) {
+                pollfd weck{weckfd, POLLIN, 0};
+                if (::poll(&weck, 1, -1) < 0 && errno != EINTR)
+                    return;
+                nimmCue();
+            }
+            return;
+        }
+        api = pulse->mainloop_get_api(schleife);
+        weckereignis = api->io_new(api, weckfd, PA_IO_EVENT_INPUT, &Zustand::geweckt, this);
+        if (beobachter >= 0)
+            beobachtung = api->io_new(api, beobachter, PA_IO_EVENT_INPUT, &Zustand::ordnerGeaendert, this);
+        versucheVerbindung(anzahl);
+        pulse->mainloop_run(schleife, nullptr);
+
+        trenne();
+        for (pa_time_event *ereignis : {wiederholung, ruhe})
+            if (ereignis)
+                api->time_free(ereignis);
+        if (beobachtung)
+            api->io_free(beobachtung);
+        api->io_free(weckereignis);
+        pulse->mainloop_free(schleife);
+    }
+
+    // The latest cue played since the last look, or 0.
+    int nimmCue()
+    {
+        uint64_t zaehler;
+        if (::read(weckfd, &zaehler, sizeof zaehler) < 0)
+            return 0;
+        return wunsch.exchange(0);
+    }
+
+    // Whether a cue played while no server answers looks for one: a server may have come where no
+    // socket is watched (another machine, a setting in the client library's own configuration), and
+    // the next cue plays there. Where PULSE_SERVER names only sockets, none of which exists, there is
+    // nothing to look for: the watch brings the connection once one appears.
+    bool cueSuchtServer()
+    {
+        if (orte.nurDiese && std::none_of(orte.sockets.begin(), orte.sockets.end(), gibtEs))
+            return false;
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt - letzterCueVersuch < CueVersuchAbstand)
+            return false;
+        letzterCueVersuch = jetzt;
+        return true;
+    }
 
     void plane(pa_time_event *&ereignis, pa_usec_t nach, pa_time_event_cb_t rueckruf)
     {
         timeval zeit;
-        pa_timeval_add(pa_gettimeofday(&zeit), nach);
+        pulse->timeval_add(pulse->gettimeofday(&zeit), nach);
         if (ereignis)
             api->time_restart(ereignis, &zeit);
         else
@@ -194,28 +339,33 @@ struct PulseKlang::Zustand
     void verbinde()
     {
         --versuche;
-        pa_proplist *eigenschaften = pa_proplist_new();
-        pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Zyrabon");
-        pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "org.zyrabon.Zyrabon");
-        pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
-        kontext = pa_context_new_with_proplist(api, "Zyrabon", eigenschaften);
-        pa_proplist_free(eigenschaften);
-        pa_context_set_state_callback(kontext, &Zustand::kontextGeaendert, this);
-        if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        pa_proplist *eigenschaften = pulse->proplist_new();
+        pulse->proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Zyrabon");
+        pulse->proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "org.zyrabon.Zyrabon");
+        pulse->proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
+        kontext = pulse->context_new_with_proplist(api, "Zyrabon", eigenschaften);
+        pulse->proplist_free(eigenschaften);
+        pulse->context_set_state_callback(kontext, &Zustand::kontextGeaendert, this);
+        if (pulse->context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             verwirfKontext();
+    }
+
+    void trenne()
+    {
+        verwirfStrom();
+        if (!kontext)
+            return;
+        pulse->context_set_state_callback(kontext, nullptr, nullptr);
+        pulse->context_disconnect(kontext);
+        pulse->context_unref(kontext);
+        kontext = nullptr;
     }
 
     // Drops the stream and the connection; tries again a little later while the series lasts, and
     // otherwise waits for a server's socket to change.
     void verwirfKontext()
     {
-        verwirfStrom();
-        if (kontext) {
-            pa_context_set_state_callback(kontext, nullptr, nullptr);
-            pa_context_disconnect(kontext);
-            pa_context_unref(kontext);
-            kontext = nullptr;
-        }
+        trenne();
         // A server that went away may be back already; a socket left behind by one that died is
         // given up on after a series of tries.
         if (beobachte() && warVerbunden)
@@ -235,13 +385,12 @@ struct PulseKlang::Zustand
             inotify_rm_watch(beobachter, nummer);
         beobachtet.clear();
         bool gefunden = false;
-        struct stat st;
-        for (const std::string &pfad : pfade) {
+        for (const std::string &pfad : orte.sockets) {
             // A folder made between the look and the watch is looked into at once.
             for (bool tiefer = true; tiefer;) {
                 std::string ordner = ordnerVon(pfad);
                 std::string name = nameVon(pfad);
-                while (ordner != "/" && ::stat(ordner.c_str(), &st) != 0) {
+                while (ordner != "/" && !gibtEs(ordner)) {
                     name = nameVon(ordner);
                     ordner = ordnerVon(ordner);
                 }
@@ -249,28 +398,34 @@ struct PulseKlang::Zustand
                                                      IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_ONLYDIR);
                 if (nummer >= 0)
                     beobachtet.emplace_back(nummer, name);
-                tiefer = ordner != ordnerVon(pfad) && ::stat((ordner + '/' + name).c_str(), &st) == 0;
+                tiefer = ordner != ordnerVon(pfad) && gibtEs(ordner + '/' + name);
             }
-            gefunden = gefunden || ::stat(pfad.c_str(), &st) == 0;
+            gefunden = gefunden || gibtEs(pfad);
         }
         return gefunden;
     }
 
-    // Something appeared where a server's socket belongs: the watches follow it, and a connection is tried.
-    static void ordnerGeaendert(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *selbst)
+    // Whether something appeared where a server's socket belongs, or on the way to it.
+    bool socketErschienen()
     {
-        auto *z = static_cast<Zustand *>(selbst);
         alignas(inotify_event) char puffer[4096];
         bool passend = false;
-        for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) {
+        for (ssize_t n; (n = ::read(beobachter, puffer, sizeof puffer)) > 0;) {
             for (ssize_t pos = 0; pos < n;) {
                 const auto *e = reinterpret_cast<const inotify_event *>(puffer + pos);
-                for (const auto &[nummer, name] : z->beobachtet)
+                for (const auto &[nummer, name] : beobachtet)
                     passend = passend || (e->wd == nummer && e->len > 0 && name == e->name);
                 pos += ssize_t(sizeof(inotify_event) + e->len);
             }
         }
-        if (!passend || z->kontext)
+        return passend;
+    }
+
+    // Something appeared where a server's socket belongs: the watches follow it, and a connection is tried.
+    static void ordnerGeaendert(pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *selbst)
+    {
+        auto *z = static_cast<Zustand *>(selbst);
+        if (!z->socketErschienen() || z->kontext)
             return;
         z->beobachte();
         z->versucheVerbindung(Versuche);
@@ -281,39 +436,46 @@ struct PulseKlang::Zustand
         bereit = false;
         if (!strom)
             return;
-        pa_stream_set_state_callback(strom, nullptr, nullptr);
-        pa_stream_disconnect(strom);
-        pa_stream_unref(strom);
+        pulse->stream_set_state_callback(strom, nullptr, nullptr);
+        pulse->stream_disconnect(strom);
+        pulse->stream_unref(strom);
         strom = nullptr;
     }
 
     void erzeugeStrom()
     {
         const pa_sample_spec format{PA_SAMPLE_S16LE, uint32_t(KlangRate), 1};
-        pa_proplist *eigenschaften = pa_proplist_new();
-        pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
-        strom = pa_stream_new_with_proplist(kontext, "Klang", &format, nullptr, eigenschaften);
-        pa_proplist_free(eigenschaften);
+        pa_proplist *eigenschaften = pulse->proplist_new();
+        pulse->proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
+        strom = pulse->stream_new_with_proplist(kontext, "Klang", &format, nullptr, eigenschaften);
+        pulse->proplist_free(eigenschaften);
         if (!strom) {
             verwirfKontext();
             return;
         }
-        pa_stream_set_state_callback(strom, &Zustand::stromGeaendert, this);
+        pulse->stream_set_state_callback(strom, &Zustand::stromGeaendert, this);
         // prebuf 0: the stream never stops on its own when it runs dry; it plays silence until the
         // next cue, and we pause and resume it ourselves.
         pa_buffer_attr puffer;
         puffer.maxlength = uint32_t(-1);
-        puffer.tlength = uint32_t(pa_usec_to_bytes(Ziellatenz, &format));
+        puffer.tlength = uint32_t(pulse->usec_to_bytes(Ziellatenz, &format));
         puffer.prebuf = 0;
         puffer.minreq = uint32_t(-1);
         puffer.fragsize = uint32_t(-1);
         pausiert = true;
         // No device named: the server's default, and the stream moves when the default changes.
-        if (pa_stream_connect_playback(strom, nullptr, &puffer,
-                                       pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
-                                       nullptr, nullptr)
+        if (pulse->stream_connect_playback(strom, nullptr, &puffer,
+                                           pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
+                                           nullptr, nullptr)
             < 0)
             verwirfKontext();
+    }
+
+    void pausiere(bool an)
+    {
+        if (pa_operation *o = pulse->stream_cork(strom, an ? 1 : 0, nullptr, nullptr))
+            pulse->operation_unref(o);
+        pausiert = an;
     }
 
     void spiele(int cue)
@@ -322,25 +484,22 @@ struct PulseKlang::Zustand
         if (quelle.length() == 0)
             return;
         // Resumed first: samples written into a paused stream lose their start to the mixer.
-        if (pausiert) {
-            if (pa_operation *o = pa_stream_cork(strom, 0, nullptr, nullptr))
-                pa_operation_unref(o);
-            pausiert = false;
-        }
+        if (pausiert)
+            pausiere(false);
         // Written at the read position: whatever is still queued, the rest of a cue or silence,
         // is replaced, and the server rewinds what it had already mixed of it.
         // Resampled in pieces as it is written; the server copies every piece.
         std::array<int16_t, 4096> stueck;
         for (size_t ab = 0; ab < quelle.length();) {
             const size_t n = quelle.read(ab, stueck.data(), stueck.size());
-            pa_stream_write(strom, stueck.data(), n * sizeof(int16_t), nullptr, 0,
-                            ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+            pulse->stream_write(strom, stueck.data(), n * sizeof(int16_t), nullptr, 0,
+                                ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
             ab += n;
         }
         static constexpr std::array<int16_t, 4096> stille{};
         for (size_t rest = laengste - quelle.length(); rest > 0;) {
             const size_t stueck = std::min(rest, stille.size());
-            pa_stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+            pulse->stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
             rest -= stueck;
         }
         plane(ruhe, dauer[size_t(cue - 1)] + Nachlauf, &Zustand::ruhen);
@@ -349,7 +508,7 @@ struct PulseKlang::Zustand
     static void kontextGeaendert(pa_context *c, void *selbst)
     {
         auto *z = static_cast<Zustand *>(selbst);
-        switch (pa_context_get_state(c)) {
+        switch (z->pulse->context_get_state(c)) {
         case PA_CONTEXT_READY:
             z->warVerbunden = true;
             z->erzeugeStrom();
@@ -366,7 +525,7 @@ struct PulseKlang::Zustand
     static void stromGeaendert(pa_stream *s, void *selbst)
     {
         auto *z = static_cast<Zustand *>(selbst);
-        switch (pa_stream_get_state(s)) {
+        switch (z->pulse->stream_get_state(s)) {
         case PA_STREAM_READY:
             z->bereit = true;
             break;
@@ -386,89 +545,60 @@ struct PulseKlang::Zustand
         auto *z = static_cast<Zustand *>(selbst);
         if (!z->kontext)
             z->verbinde();
-        else if (!z->strom && pa_context_get_state(z->kontext) == PA_CONTEXT_READY)
+        else if (!z->strom && z->pulse->context_get_state(z->kontext) == PA_CONTEXT_READY)
             z->erzeugeStrom();
     }
 
     static void ruhen(pa_mainloop_api *, pa_time_event *, const timeval *, void *selbst)
     {
         auto *z = static_cast<Zustand *>(selbst);
-        if (!z->strom || z->pausiert || pa_stream_get_state(z->strom) != PA_STREAM_READY)
+        if (!z->strom || z->pausiert || z->pulse->stream_get_state(z->strom) != PA_STREAM_READY)
             return;
-        if (pa_operation *o = pa_stream_cork(z->strom, 1, nullptr, nullptr))
-            pa_operation_unref(o);
-        z->pausiert = true;
+        z->pausiere(true);
     }
 
-    static void geweckt(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *selbst)
+    static void geweckt(pa_mainloop_api *api, pa_io_event *, int, pa_io_event_flags_t, void *selbst)
     {
         auto *z = static_cast<Zustand *>(selbst);
-        uint64_t zaehler;
-        if (::read(fd, &zaehler, sizeof zaehler) < 0)
+        const int cue = z->nimmCue();
+        if (z->ende) {
+            api->quit(api, 0);
             return;
-        const int cue = z->wunsch.exchange(0);
-        if (cue != 0 && z->strom && pa_stream_get_state(z->strom) == PA_STREAM_READY)
-            z->spiele(cue);
-        // A server may have come where no socket is watched (another machine, a setting in the client
-        // library's own configuration): a cue looks for it, and the next cue plays there.
-        const auto jetzt = std::chrono::steady_clock::now();
-        if (cue != 0 && !z->kontext && jetzt - z->letzterCueVersuch >= CueVersuchAbstand) {
-            z->letzterCueVersuch = jetzt;
-            z->versucheVerbindung(1);
         }
+        if (cue != 0 && z->strom && z->pulse->stream_get_state(z->strom) == PA_STREAM_READY)
+            z->spiele(cue);
+        if (cue != 0 && !z->kontext && z->cueSuchtServer())
+            z->versucheVerbindung(1);
     }
 };
 
-PulseKlang::PulseKlang()
+PulseKlang::PulseKlang(std::string library)
     : d(std::make_unique<Zustand>())
 {
+    d->bibliotheksname = std::move(library);
     for (size_t i = 0; i < d->cues.size(); ++i) {
         d->dauer[i] = pa_usec_t(d->cues[i].length()) * PA_USEC_PER_SEC / KlangRate;
         d->laengste = std::max(d->laengste, d->cues[i].length());
     }
 
     d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    d->schleife = pa_threaded_mainloop_new();
-    if (d->weckfd < 0 || !d->schleife)
+    if (d->weckfd < 0)
         return;
-    pa_threaded_mainloop_set_name(d->schleife, "zyrabon-klang");
-    d->api = pa_threaded_mainloop_get_api(d->schleife);
-    d->weckereignis = d->api->io_new(d->api, d->weckfd, PA_IO_EVENT_INPUT, &Zustand::geweckt, d.get());
     d->beobachter = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (d->beobachter >= 0)
-        d->beobachtung = d->api->io_new(d->api, d->beobachter, PA_IO_EVENT_INPUT, &Zustand::ordnerGeaendert, d.get());
-    // Connected at once when a server's socket is there, or when there is no socket to watch.
-    if (d->beobachte() || d->pfade.empty() || d->beobachter < 0)
-        d->versucheVerbindung(Versuche);
-    if (pa_threaded_mainloop_start(d->schleife) < 0) {
-        d->verwirfStrom();
-        if (d->beobachtung)
-            d->api->io_free(d->beobachtung);
-        d->api->io_free(d->weckereignis);
-        pa_threaded_mainloop_free(d->schleife);
-        d->schleife = nullptr;
+    try {
+        d->faden = std::thread(&Zustand::laufe, d.get());
+    } catch (const std::system_error &) {
+        // No thread, no sound: the game plays on silently.
     }
 }
 
 PulseKlang::~PulseKlang()
 {
-    if (d->schleife) {
-        pa_threaded_mainloop_lock(d->schleife);
-        d->verwirfStrom();
-        if (d->kontext) {
-            pa_context_set_state_callback(d->kontext, nullptr, nullptr);
-            pa_context_disconnect(d->kontext);
-            pa_context_unref(d->kontext);
-        }
-        for (pa_time_event *ereignis : {d->wiederholung, d->ruhe})
-            if (ereignis)
-                d->api->time_free(ereignis);
-        if (d->beobachtung)
-            d->api->io_free(d->beobachtung);
-        d->api->io_free(d->weckereignis);
-        pa_threaded_mainloop_unlock(d->schleife);
-        pa_threaded_mainloop_stop(d->schleife);
-        pa_threaded_mainloop_free(d->schleife);
+    if (d->faden.joinable()) {
+        d->ende = true;
+        const uint64_t eins = 1;
+        [[maybe_unused]] const ssize_t geschrieben = ::write(d->weckfd, &eins, sizeof eins);
+        d->faden.join();
     }
     if (d->weckfd >= 0)
         ::close(d->weckfd);
@@ -478,7 +608,7 @@ PulseKlang::~PulseKlang()
 
 void PulseKlang::play(int cue)
 {
-    if (cue < 1 || cue > 3 || !d->schleife)
+    if (cue < 1 || cue > 3 || !d->faden.joinable())
         return;
     // The latest cue wins; the sound thread picks it up as soon as the event counter wakes it.
     d->wunsch = cue;

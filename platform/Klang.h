@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The game's three sound cues: 1 the player's shot, 2 game start, 3 new wave.
@@ -48,10 +49,12 @@ std::vector<int16_t> decodeCue(int cue);
 
 // Plays the cues through one long-lived PulseAudio stream fed from samples decoded at start.
 // Runs silent while no sound server is reachable, and connects again whenever one appears.
+// The client library is loaded, by the given soname, only when a connection is first tried; where
+// it cannot be loaded the game plays on silently.
 class PulseKlang : public Klang
 {
 public:
-    PulseKlang();
+    explicit PulseKlang(std::string library = "libpulse.so.0");
     ~PulseKlang() override;
     PulseKlang(const PulseKlang &) = delete;
     PulseKlang &operator=(const PulseKlang &) = delete;

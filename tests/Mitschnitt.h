@@ -3,6 +3,7 @@
 // Records a PulseAudio source (the test server's null-sink monitor) and finds the cues in it.
 // The test server's sink has the cues' own format, so a cue comes back sample for sample.
 
+#include "Einsatzsuche.h"
 #include "Klang.h"
 
 #include <pulse/pulseaudio.h>
@@ -124,20 +125,6 @@ private:
     std::vector<int16_t> m_proben;
     std::vector<std::pair<size_t, Uhr::time_point>> m_ankuenfte;
 };
-
-// Where a cue starts in a recording, searching from `ab`: its first 64 samples, exactly.
-inline std::optional<size_t> findeEinsatz(const std::vector<int16_t> &aufnahme, const std::vector<int16_t> &cue, size_t ab)
-{
-    const size_t muster = 64;
-    for (size_t p = ab; p + muster <= aufnahme.size(); ++p) {
-        size_t i = 0;
-        while (i < muster && aufnahme[p + i] == cue[i])
-            ++i;
-        if (i == muster)
-            return p;
-    }
-    return std::nullopt;
-}
 
 // A cue as played, and where and when the recording has it.
 struct GespielterCue

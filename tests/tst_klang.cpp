@@ -5,6 +5,7 @@
 #include "Mitschnitt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -137,6 +138,68 @@ private slots:
             QVERIFY2(fehler.empty(), fehler.c_str());
             const std::vector<int16_t> amAlten = alt.proben();
             QVERIFY(std::all_of(amAlten.begin(), amAlten.end(), [](int16_t p) { return p == 0; }));
+        }
+    }
+
+    void aCueFindsAServerNamedOnlyInTheClientConfiguration()
+    {
+        // No PULSE_SERVER and no socket in the runtime folder: the server is known only to the client
+        // library's own configuration file, which the game never reads.
+        QTemporaryDir ordner;
+        QFile konfiguration(ordner.filePath(QStringLiteral("client.conf")));
+        QVERIFY(konfiguration.open(QIODevice::WriteOnly));
+        konfiguration.write("default-server = " + qgetenv("PULSE_SERVER") + "\nautospawn = no\n");
+        konfiguration.close();
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
+        const auto zurueck = qScopeGuard([&] {
+            qputenv("PULSE_SERVER", server);
+            qunsetenv("PULSE_CLIENTCONFIG");
+            qputenv("XDG_RUNTIME_DIR", laufzeit);
+        });
+        qunsetenv("PULSE_SERVER");
+        qputenv("PULSE_CLIENTCONFIG", konfiguration.fileName().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", ordner.path().toUtf8());
+        PulseKlang klang;
+        klang.play(1);
+        QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+        qputenv("PULSE_SERVER", server);
+        Mitschnitt mitschnitt;
+        std::vector<GespielterCue> gespielt = spieleFolge(klang, {3}, {1500});
+        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), einzelnerCue);
+        QVERIFY2(fehler.empty(), fehler.c_str());
+    }
+
+    void withoutItsClientLibraryTheGamePlaysOnSilently_data()
+    {
+        QTest::addColumn<QString>("bibliothek");
+        QTest::addColumn<bool>("hoerbar");
+        QTest::newRow("the client library") << QStringLiteral("libpulse.so.0") << true;
+        QTest::newRow("no such library") << QStringLiteral("libzyrabon-kein-klang.so.0") << false;
+        QTest::newRow("a library without the client's functions") << QStringLiteral("libm.so.6") << false;
+    }
+
+    void withoutItsClientLibraryTheGamePlaysOnSilently()
+    {
+        QFETCH(QString, bibliothek);
+        QFETCH(bool, hoerbar);
+        Mitschnitt mitschnitt;
+        QVERIFY(mitschnitt.laeuft());
+        std::vector<GespielterCue> gespielt;
+        {
+            PulseKlang klang(bibliothek.toStdString());
+            if (hoerbar)
+                QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+            gespielt = spieleFolge(klang, {2, 1}, {300, 800});
+            QCOMPARE(klang.hasOutput(), hoerbar);
+        }
+        if (hoerbar) {
+            const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues(), einzelnerCue);
+            QVERIFY2(fehler.empty(), fehler.c_str());
+        } else {
+            const std::vector<int16_t> proben = mitschnitt.proben();
+            QVERIFY(!proben.empty());
+            QVERIFY(std::all_of(proben.begin(), proben.end(), [](int16_t p) { return p == 0; }));
         }
     }
 

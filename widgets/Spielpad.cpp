@@ -1,5 +1,7 @@
 #include "Spielpad.h"
 
+#include "Laufzeitbibliothek.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -7,7 +9,6 @@
 #include <SDL.h>
 
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/inotify.h>
@@ -107,25 +108,19 @@ void Spielpad::deviceFolderChanged()
 void Spielpad::startSdl()
 {
     m_state = State::Failed;
-    void *bibliothek = ::dlopen(sdlLibrary.constData(), RTLD_NOW | RTLD_LOCAL);
+    Laufzeitbibliothek bibliothek(sdlLibrary.constData());
     auto sdl = std::make_unique<Sdl>();
-    bool vollstaendig = bibliothek != nullptr;
-#define SDL_HOLE(name)                                                                              \
-    if (vollstaendig) {                                                                             \
-        sdl->name = reinterpret_cast<decltype(sdl->name)>(::dlsym(bibliothek, "SDL_" #name));       \
-        vollstaendig = sdl->name != nullptr;                                                        \
-    }
+#define SDL_HOLE(name) bibliothek.resolve(sdl->name, "SDL_" #name);
     SDL_FUNKTIONEN(SDL_HOLE)
 #undef SDL_HOLE
-    if (!vollstaendig) {
-        if (bibliothek)
-            ::dlclose(bibliothek);
+    if (!bibliothek.complete()) {
         pollTimer.stop();
         stopWatching();
         return;
     }
     // From here on the library stays loaded for good: SDL leaves thread-local data behind whose
     // destructors live in its code.
+    bibliothek.keep();
     // The game's window and signals are Qt's: SDL must not catch SIGINT or SIGTERM.
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Buttons by place, not by label: the fire button is the lower face button on every pad, also on
