@@ -47,7 +47,7 @@ private:
 // All of cue 1–3 at KlangRate; empty if the resource is unusable.
 std::vector<int16_t> decodeCue(int cue);
 
-// Plays the cues through one long-lived PulseAudio stream fed from samples decoded at start.
+// Plays the cues through one long-lived PulseAudio stream.
 // Runs silent while no sound server is reachable, and connects again whenever one appears.
 // The client library is loaded, by the given soname, only when a connection is first tried; where
 // it cannot be loaded the game plays on silently.
