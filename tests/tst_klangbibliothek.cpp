@@ -118,7 +118,8 @@ private slots:
         const auto aufgenommen = [&] {
             rohdaten += aufnahme.readAllStandardOutput();
             std::vector<int16_t> proben(size_t(rohdaten.size()) / sizeof(int16_t));
-            std::memcpy(proben.data(), rohdaten.constData(), proben.size() * sizeof(int16_t));
+            if (!proben.empty())
+                std::memcpy(proben.data(), rohdaten.constData(), proben.size() * sizeof(int16_t));
             return proben;
         };
         // Counted once samples come in: an idle sink may have mixed ahead before.
