@@ -61,10 +61,13 @@ private slots:
         QVERIFY(!Form1->pausiert());
         QVERIFY(!u.logZeilen().filter(QStringLiteral("Gegnerreihe:")).isEmpty());
         QVERIFY(u.feld() != amAnfang);
-        // Right after a tick has returned, the window's buffer holds every pixel it changed.
-        Form1->Timer2Timer();
-        QCOMPARE(gezeigtesFeld(), feldAlsBloecke());
         QVERIFY(Form1->Timer2->isActive());
+        // A Wayland store takes a paint with the compositor's next frame: by then the window's buffer
+        // holds every pixel the tick changed.
+        for (QTimer *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
+            t->stop();
+        Form1->Timer2Timer();
+        QTRY_COMPARE(gezeigtesFeld(), feldAlsBloecke());
 
         // The dialog and the table come forward; the compositor places them.
         Form1->GameOver();

@@ -18,6 +18,8 @@ Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &backgro
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    // Its pixels go straight to the window's store, which must hold the whole picture for that.
+    Fenster::keepPictureWhole(window());
 }
 
 void Bildfeld::setPicture(const QImage &picture)
@@ -51,6 +53,8 @@ void Bildfeld::setOverlay(const QStringList &lines)
         return;
     m_ueberlagerung = lines;
     update();
+    // Laid over or taken away, the words change much of the window: the next frame shows all of it.
+    Fenster::repaintWhole(window());
 }
 
 void Bildfeld::zeichneUeberlagerung(QPainter &p) const
@@ -120,7 +124,7 @@ Bildfeld::Batch::~Batch()
     if (m_feld.m_umleitung)
         m_feld.m_umleitung(geaendert);
     else if (!m_feld.zeigeDirekt(geaendert))
-        m_feld.repaint(geaendert);
+        Fenster::showNow(&m_feld, geaendert);
 }
 
 bool Bildfeld::zeigeDirekt(const QRegion &geaendert)

@@ -19,6 +19,8 @@ Buehne::Buehne(QWidget *content, QWidget *parent)
     setPalette(content->palette());
     // The content covers all of it in a window; scaled, it paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    // Its pixels go straight to the window's store, which must hold the whole picture for that.
+    Fenster::keepPictureWhole(window());
 }
 
 int Buehne::factorFor(const QSize &area, const QSize &designed)

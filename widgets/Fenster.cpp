@@ -132,6 +132,139 @@ public:
     }
 };
 
+// Whether pixels written into a window's store between its paints reach the screen. An X11 or an
+// offscreen store is one image that each flush sends from. A Wayland store hands the compositor a
+// buffer per frame and takes another while that one is held, so pixels written besides Qt's own
+// paints are shown late, in part or not at all: there every change is painted the ordinary way.
+bool direktBeschreibbar()
+{
+    static const bool beschreibbar = [] {
+        const QString plattform = QGuiApplication::platformName();
+        return plattform == QLatin1String("xcb") || plattform == QLatin1String("offscreen");
+    }();
+    return beschreibbar;
+}
+
+// The smallest rectangle of window pixels that holds every device pixel of r.
+QRect imFensterpunkten(const QRect &r, qreal verhaeltnis)
+{
+    return QRect(QPoint(int(std::floor(r.left() / verhaeltnis)), int(std::floor(r.top() / verhaeltnis))),
+                 QPoint(int(std::ceil((r.right() + 1) / verhaeltnis)) - 1, int(std::ceil((r.bottom() + 1) / verhaeltnis)) - 1));
+}
+
+// Whether a window's buffer still holds its whole picture, so that changed pixels may be written
+// into it alone. A platform may hand out a new buffer, without the old one's pixels, whenever the
+// window's geometry in it changes: another size, scale or state, a frame of its own drawn around it
+// (Wayland's decorations come and go with full screen), being shown or exposed again. Then the whole
+// window is painted the ordinary way, once the change has settled, and the geometry it was painted
+// in is noted; until then, and whenever the geometry differs from the noted one, a write paints the
+// whole window instead.
+class Bildstand : public QObject
+{
+public:
+    static Bildstand &von(QWidget *fenster)
+    {
+        // Found by its name: a class without a meta-object of its own cannot be told apart by its type.
+        QObject *stand = fenster->findChild<QObject *>(Name, Qt::FindDirectChildrenOnly);
+        return stand ? *static_cast<Bildstand *>(stand) : *new Bildstand(fenster);
+    }
+
+    bool ganz() const { return m_ganz && m_geometrie == geometrie(); }
+
+    void verliere()
+    {
+        m_ganz = false;
+        if (m_geplant)
+            return;
+        m_geplant = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_geplant = false;
+            if (!m_ganz)
+                maleGanz();
+        }, Qt::QueuedConnection);
+    }
+
+    void maleGanz()
+    {
+        QWindow *ausgabe = m_fenster->windowHandle();
+        if (!m_fenster->isVisible() || !ausgabe || !ausgabe->isExposed())
+            return; // the next exposure tries again
+        // Every widget by itself: a window's own update leaves out children that paint opaquely.
+        m_fenster->update();
+        for (QWidget *teil : m_fenster->findChildren<QWidget *>()) {
+            if (teil->isVisible())
+                teil->update();
+        }
+        if (direktBeschreibbar())
+            m_fenster->repaint();
+        m_geometrie = geometrie();
+        m_ganz = true;
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+            beobachteAusgabe();
+            verliere();
+            break;
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Expose:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::PlatformSurface:
+            verliere();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objekt, e);
+    }
+
+private:
+    struct Geometrie
+    {
+        QSize groesse;
+        QMargins rand;
+        qreal verhaeltnis = 0;
+        bool operator==(const Geometrie &) const = default;
+    };
+
+    static inline const QString Name = QStringLiteral("zyrabon-bildstand");
+
+    explicit Bildstand(QWidget *fenster)
+        : QObject(fenster)
+        , m_fenster(fenster)
+    {
+        setObjectName(Name);
+        fenster->installEventFilter(this);
+        beobachteAusgabe();
+    }
+
+    // The window's surface exists once the window is first shown.
+    void beobachteAusgabe()
+    {
+        QWindow *ausgabe = m_fenster->windowHandle();
+        if (!ausgabe || ausgabe == m_ausgabe)
+            return;
+        m_ausgabe = ausgabe;
+        ausgabe->installEventFilter(this);
+    }
+
+    Geometrie geometrie() const
+    {
+        QWindow *ausgabe = m_fenster->windowHandle();
+        return {m_fenster->size(), ausgabe ? ausgabe->frameMargins() : QMargins(), m_fenster->devicePixelRatioF()};
+    }
+
+    QWidget *m_fenster;
+    QPointer<QWindow> m_ausgabe;
+    Geometrie m_geometrie;
+    bool m_ganz = false;
+    bool m_geplant = false;
+};
+
 } // namespace
 
 namespace Fenster {
@@ -170,48 +303,78 @@ bool writeToScreen(QWidget *window, const QRegion &area, const std::function<voi
     QBackingStore *speicher = window->backingStore();
     if (!ausgabe || !ausgabe->isExposed() || !speicher)
         return false;
+    Bildstand &stand = Bildstand::von(window);
+    if (!stand.ganz()) {
+        // The buffer may not hold what was last shown: the whole window is painted from what its
+        // widgets keep, the changed pixels with it.
+        stand.maleGanz();
+        return false;
+    }
+    if (!direktBeschreibbar())
+        return false;
     if (area.isEmpty())
         return true;
-    // The store takes its regions in window pixels: the smallest one that holds every device pixel written.
     const qreal verhaeltnis = window->devicePixelRatioF();
-    QRegion imFenster;
-    for (const QRect &r : area) {
-        const int links = int(std::floor(r.left() / verhaeltnis));
-        const int oben = int(std::floor(r.top() / verhaeltnis));
-        imFenster += QRect(QPoint(links, oben), QPoint(int(std::ceil((r.right() + 1) / verhaeltnis)) - 1,
-                                                       int(std::ceil((r.bottom() + 1) / verhaeltnis)) - 1));
-    }
-    // The store may hand out another buffer for each paint: it is looked at once the paint has begun.
-    speicher->beginPaint(imFenster);
-    QPaintDevice *ziel = speicher->paintDevice();
-    auto *zielbild = ziel->devType() == QInternal::Image ? static_cast<QImage *>(ziel) : nullptr;
-    // Opaque 0xffRRGGBB pixels are the same bytes in a premultiplied store.
-    const bool schreibbar = zielbild
-        && (zielbild->format() == QImage::Format_RGB32 || zielbild->format() == QImage::Format_ARGB32_Premultiplied);
-    if (schreibbar) {
-        for (const QRect &r : area & zielbild->rect())
-            fill(*zielbild, r);
-    }
-    speicher->endPaint();
-    if (!schreibbar)
-        return false;
     // Without shared memory Qt's X11 store copies every rectangle it sends, other than the whole
     // window, into a staging buffer that keeps the size of the largest one for the window's life: a
-    // large rectangle goes in bands, each flushed on its own, and the small ones together as before.
-    const int jePunkt = qMax(1, int(std::ceil(verhaeltnis * verhaeltnis * 4))); // the store's bytes per window pixel
+    // large rectangle goes in bands, and the small ones together. Each band is a paint of its own: a
+    // Wayland store sends a buffer once per paint and would drop a second flush of the same one.
+    const int jePunkt = 4; // the store's bytes per device pixel
+    QList<QRegion> stuecke;
     QRegion klein;
-    for (const QRect &r : imFenster) {
+    for (const QRect &r : area) {
         if (qint64(r.width()) * r.height() * jePunkt <= StreifenBytes) {
             klein += r;
             continue;
         }
         const int zeilen = qMax(1, int(StreifenBytes / (qint64(r.width()) * jePunkt)));
         for (int y = r.top(); y <= r.bottom(); y += zeilen)
-            speicher->flush(QRect(r.left(), y, r.width(), qMin(zeilen, r.bottom() + 1 - y)), ausgabe);
+            stuecke.append(QRect(r.left(), y, r.width(), qMin(zeilen, r.bottom() + 1 - y)));
     }
     if (!klein.isEmpty())
-        speicher->flush(klein, ausgabe);
+        stuecke.append(klein);
+    for (const QRegion &stueck : std::as_const(stuecke)) {
+        // The store takes its regions in window pixels: the smallest one that holds every device pixel written.
+        QRegion imFenster;
+        for (const QRect &r : stueck)
+            imFenster += imFensterpunkten(r, verhaeltnis);
+        // The store may hand out another buffer for each paint: it is looked at once the paint has begun.
+        speicher->beginPaint(imFenster);
+        QPaintDevice *ziel = speicher->paintDevice();
+        auto *zielbild = ziel->devType() == QInternal::Image ? static_cast<QImage *>(ziel) : nullptr;
+        // Opaque 0xffRRGGBB pixels are the same bytes in a premultiplied store.
+        const bool schreibbar = zielbild
+            && (zielbild->format() == QImage::Format_RGB32 || zielbild->format() == QImage::Format_ARGB32_Premultiplied);
+        if (schreibbar) {
+            for (const QRect &r : stueck & zielbild->rect())
+                fill(*zielbild, r);
+        }
+        speicher->endPaint();
+        if (!schreibbar)
+            return false;
+        speicher->flush(imFenster, ausgabe);
+    }
     return true;
+}
+
+void showNow(QWidget *widget, const QRegion &region)
+{
+    // Painted at once where the store keeps one image; a Wayland store takes a paint only with the
+    // compositor's next frame, or its buffer may still be held and the paint lost.
+    if (direktBeschreibbar())
+        widget->repaint(region);
+    else
+        widget->update(region);
+}
+
+void repaintWhole(QWidget *window)
+{
+    Bildstand::von(window).verliere();
+}
+
+void keepPictureWhole(QWidget *window)
+{
+    Bildstand::von(window);
 }
 
 void fixClientSize(QWidget *window, bool fixed, int width, int height)

@@ -24,10 +24,25 @@ void place(QWidget *window, int left, int top, int width, int height);
 QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y);
 
 // Writes straight into the backing store of window (a top-level window) and sends what was written to
-// the screen, a large rectangle in bands of at most 64 KB, without a repaint: area is in the store's device pixels, and fill writes each rectangle
-// of it into the store's image. False, with nothing written, while the window is not on screen or
-// its store is no image of 32-bit opaque pixels; the caller then repaints the ordinary way.
+// the screen, a large rectangle in bands of at most 64 KB, without a repaint: area is in the store's
+// device pixels, and fill writes each rectangle of it into the store's image. Where the store may no
+// longer hold the window's whole picture (see repaintWhole), the whole window is repainted instead.
+// False, with nothing written, while the window is not on screen or its store is no image of 32-bit
+// opaque pixels; the caller then repaints the ordinary way.
 bool writeToScreen(QWidget *window, const QRegion &area, const std::function<void(QImage &store, const QRect &r)> &fill);
+
+// Paints region of widget the ordinary way: at once where the platform shows a paint at once, else
+// with the next frame the compositor asks for.
+void showNow(QWidget *widget, const QRegion &region);
+
+// From now on window (a top-level window) is painted whole, the ordinary way, after every change
+// that may cost its store the picture it showed: call it before the window is first shown.
+void keepPictureWhole(QWidget *window);
+
+// The window's whole picture is to be painted anew, as the first frame after its size, scale, state,
+// frame or what lies over its content changed: soon, the ordinary way, and by the next writeToScreen
+// at the latest. A window kept whole (keepPictureWhole) notices most such changes itself.
+void repaintWhole(QWidget *window);
 
 // Gives a main window's client area, fixed by place(), free to take any size (fixed false), or
 // fixes it again at width × height.
