@@ -99,6 +99,10 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     Form4 = merke(new TForm4);
     Form2 = merke(new TForm2);
     Form5 = merke(new TForm5);
+    // The windows the player opens stay above the main window on every desktop, also above the
+    // main window full screen: the game-over dialog above the game that just ended.
+    for (QWidget *fenster : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)})
+        Fenster::keepAbove(fenster, Form1);
     Form1->setProtokoll(&Form2->protokoll());
     Form1->setEinstellungen(&Form4->Einstellungen);
     QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::show(Form4); });

@@ -13,7 +13,9 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QtCore/qtestsupport_core.h>
 #include <QImage>
 #include <QStringList>
 
@@ -35,3 +37,11 @@ struct Spielumgebung
     QStringList logZeilen() { return Form2->protokoll().lines(); }
     QRgb pixel(int x, int y) { return feld().pixel(x, y) & 0xffffffu; }
 };
+
+// Waits until window is the active window itself. The offscreen platform activates asynchronously
+// and QTest's wait for activation only waits for exposure there; and a window whose transient child
+// is active counts as active too.
+inline bool wirdAktiv(QWidget *fenster)
+{
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
+}

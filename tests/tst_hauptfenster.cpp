@@ -171,7 +171,7 @@ private slots:
         Form1->Start1Click();
         u.spiel().Punkte = 1250;
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QCOMPARE(Form5->Label3->text(), QStringLiteral("1250"));
         QCOMPARE(Form5->windowTitle(), QStringLiteral("GAME OVER"));
     }
@@ -206,18 +206,18 @@ private slots:
         Form1->Start1Click();
         u.spiel().Punkte = 700;
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QTest::keyClicks(Form5->NameEdit, QStringLiteral("Ada"));
         QCOMPARE(Form5->NameEdit->text(), QStringLiteral("Ada"));
         QTest::mouseClick(Form5->Button1, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(wirdAktiv(Form3));
         QVERIFY(!Form5->isVisible());
         QCOMPARE(Form5->focusWidget(), Form5->Button1);
 
         Form1->Start1Click();
         u.spiel().Punkte = 400;
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QCOMPARE(QApplication::focusWidget(), Form5->NameEdit);
         QCOMPARE(Form5->NameEdit->selectedText(), QStringLiteral("Ada"));
 
@@ -234,18 +234,18 @@ private slots:
         Spielumgebung u;
         Form1->Start1Click();
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QTest::keyClicks(Form5->NameEdit, QStringLiteral("Ada"));
         QTest::keyClick(Form5->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form5->Button1);
 
         // The player goes back to the main window and plays on; the dialog stays open behind it.
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(wirdAktiv(Form1));
         Form1->Start1Click();
         u.spiel().Punkte = 300;
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QCOMPARE(QApplication::focusWidget(), Form5->NameEdit);
         QCOMPARE(Form5->NameEdit->selectedText(), QStringLiteral("Ada"));
         QCOMPARE(Form5->Label3->text(), QStringLiteral("300"));
@@ -256,18 +256,18 @@ private slots:
         Spielumgebung u;
         // The table is open from the menu, behind the main window.
         Form1->Menu2Click();
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(wirdAktiv(Form3));
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(wirdAktiv(Form1));
         QVERIFY(Form3->isVisible());
 
         Form1->Start1Click();
         u.spiel().Punkte = 700;
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QTest::keyClicks(Form5->NameEdit, QStringLiteral("Ada"));
         QTest::mouseClick(Form5->Button1, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(wirdAktiv(Form3));
         QCOMPARE(u.spiel().Punkte, 0);
         QVERIFY(!Form5->isVisible());
         QVERIFY(dateiBytes(QStringLiteral("Highscore.ini")).contains("Name=Ada\r\nScore=700\r\n"));
@@ -288,7 +288,7 @@ private slots:
         optionen ? Form1->Menu1Click() : Form1->Menu2Click();
         QVERIFY(QTest::qWaitForWindowActive(fenster));
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(wirdAktiv(Form1));
         optionen ? Form1->Menu1Click() : Form1->Menu2Click();
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), Form1);
@@ -305,7 +305,7 @@ private slots:
     {
         QFETCH(bool, spiel);
         Spielumgebung u;
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(wirdAktiv(Form1));
         if (spiel)
             Form1->Start1Click();
         QSignalSpy beenden(Form1->Spielbeenden1, &QAction::triggered);
@@ -328,7 +328,7 @@ private slots:
         Form1->Start1Click();
         u.spiel().Punkte = 450;
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QTest::keyClick(Form5->windowHandle(), Qt::Key_Escape);
         QVERIFY(!Form5->isVisible());
         QVERIFY(!Form3->isVisible());

@@ -474,13 +474,13 @@ private slots:
         QVERIFY(schreibeDatei(tabelle(kZehn)));
         neuePunkte(QStringLiteral("Neu"), 550);
         Form5->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QVERIFY(!Form3->isVisible());
 
         Form5->Button1Click();
 
         QVERIFY(Form3->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(wirdAktiv(Form3));
         QVERIFY(!Form5->isVisible());
         QCOMPARE(ausDatei()[6], (Eintrag{QStringLiteral("Neu"), 550}));
         QCOMPARE(Form1->kern().Spiel.Punkte, 0);
@@ -510,7 +510,7 @@ private slots:
         QVERIFY(!Form1->Timer3->isActive());
         QVERIFY(Form3->isVisible());
         QCOMPARE(liesDatei(), tabelle(kZehn));
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(wirdAktiv(Form3));
         Plaetze erwartet = kZehn;
         if (eingetragen)
             erwartet.insert(7, {QStringLiteral("Läufer"), punkte});

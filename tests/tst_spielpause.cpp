@@ -246,16 +246,16 @@ private slots:
         // The table and the dialog are still open from an earlier game.
         Form1->Start1Click();
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         Form5->Button1Click();
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(wirdAktiv(Form3));
         Form1->Start1Click();
         Form1->GameOver();
-        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QVERIFY(wirdAktiv(Form5));
         QVERIFY(!Form1->pausiert());
 
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(wirdAktiv(Form1));
         Form1->Start1Click();
         for (QWidget *eigenes : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form3)}) {
             eigenes->activateWindow();

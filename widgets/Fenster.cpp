@@ -265,6 +265,35 @@ private:
     bool m_geplant = false;
 };
 
+// Makes a window the transient child of another each time it is shown, before the window system
+// maps it: window managers and compositors then keep it above its owner, also above an owner full
+// screen. Only the platform windows are joined; the widgets stay windows of their own.
+class Ueberordnung : public QObject
+{
+public:
+    Ueberordnung(QWidget *fenster, QWidget *besitzer)
+        : QObject(fenster)
+        , m_besitzer(besitzer)
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && m_besitzer) {
+            QWindow *ausgabe = static_cast<QWidget *>(objekt)->windowHandle();
+            QWindow *oben = m_besitzer->windowHandle();
+            if (ausgabe && oben && ausgabe->transientParent() != oben)
+                ausgabe->setTransientParent(oben);
+        }
+        return QObject::eventFilter(objekt, e);
+    }
+
+private:
+    QPointer<QWidget> m_besitzer;
+};
+
 } // namespace
 
 namespace Fenster {
@@ -286,6 +315,11 @@ void show(QWidget *window)
 {
     if (!window->isVisible())
         bringToFront(window);
+}
+
+void keepAbove(QWidget *window, QWidget *owner)
+{
+    new Ueberordnung(window, owner);
 }
 
 void bringToFront(QWidget *window)

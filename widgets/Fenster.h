@@ -17,6 +17,10 @@ void show(QWidget *window);
 // Shows the window, restored if it was minimised, in front of the others and active, wherever it was.
 void bringToFront(QWidget *window);
 
+// Whenever window is shown, the window system keeps it above owner (both top-level windows), also
+// while owner is full screen; each stays a window of its own for Qt.
+void keepAbove(QWidget *window, QWidget *owner);
+
 // Places a top-level window with its frame at (left, top) and gives it a fixed client area of width × height.
 void place(QWidget *window, int left, int top, int width, int height);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -27,7 +28,9 @@ protected:
     {
         if (e->type() == QEvent::Hide)
             Fenster::forgetActivation(this);
-        if (e->type() == QEvent::WindowActivate && Fenster::takesOverActivation(this)) {
+        // A window whose transient child became active is told so too; only the active one itself counts.
+        if (e->type() == QEvent::WindowActivate && QApplication::activeWindow() == this
+            && Fenster::takesOverActivation(this)) {
             const bool erledigt = Base::event(e);
             OnActivate();
             return erledigt;
