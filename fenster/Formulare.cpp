@@ -1,8 +1,8 @@
 #include "Formulare.h"
 
 #include "Fenster.h"
-#include "Spielerordner.h"
 #include "Protokoll.h"
+#include "Spielerordner.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

@@ -50,9 +50,9 @@ void FreigebenFormulare();
 // are drawn as in every run. A klang or zufall given must outlive the program. The gamepad presses the
 // main window's keys; it starts once the main window is first on screen. M mutes the cues and turns
 // them on again; the choice is kept in the player's settings file for the next run where that file
-// can be saved, and for this run alone where not. The windows speak
-// the language of the default locale (the system's, unless the program set another) when the game has a
-// translation for it, German otherwise.
+// can be saved, and for this run alone where not. The windows speak the language of the default
+// locale (the system's, unless the program set another) when the game has a translation for it,
+// German otherwise.
 class Programm
 {
 public:

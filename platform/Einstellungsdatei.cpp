@@ -9,6 +9,7 @@ namespace {
 
 constexpr auto kUmbruch = IniInhalt::LineBreak::Lf;
 
+// One line without its LF: blank, a comment, a [section] or key=value, and no control character in it.
 bool istZeile(QByteArrayView zeile)
 {
     if (zeile.endsWith('\r'))

@@ -6,8 +6,8 @@
 #include <QString>
 
 // The player's settings file: an INI file read and saved by IniDatei's rules, with LF line breaks.
-// The names and values the game keeps there are ASCII. A file that is not UTF-8 text (control
-// characters but tabs and line breaks included), or that has a line which is neither blank, a
+// The names and values the game keeps there are ASCII. A file that is not UTF-8 text (any control
+// character but a tab or a line break makes it none), or that has a line which is neither blank, a
 // comment (";" or "#"), a "[section]" nor "key=value", reads as empty, and the next save replaces
 // it with a file of only what the game writes.
 class Einstellungsdatei

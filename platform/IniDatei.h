@@ -19,9 +19,9 @@ public:
 };
 
 // The contents of an INI file in memory, as Windows' own INI functions read and write them: Windows-1252
-// text, CR LF line breaks (or LF, if asked) for the lines it writes. Lines it does not change are kept byte for byte,
-// line break included, and so is a leading UTF-8 byte-order mark. Parsing and writing back touch no
-// file, so the high-score file and anything else that has the bytes share them.
+// text, CR LF line breaks (or LF, if asked) for the lines it writes. Lines it does not change are
+// kept byte for byte, line break included, and so is a leading UTF-8 byte-order mark. Parsing and
+// writing back touch no file, so the high-score file and anything else that has the bytes share them.
 class IniInhalt
 {
 public:
@@ -106,12 +106,13 @@ private:
     mutable std::optional<std::size_t> m_gemerkterAbschnitt;
 };
 
-// The high-score file: its contents (IniInhalt) read from a path and saved back atomically.
+// The high-score file, or the player's settings file: its contents (IniInhalt) read from a path and
+// saved back atomically.
 //
 // While an IniDatei lives it holds an exclusive flock() on the folder the file is replaced in (the
 // folder of a link's final target). The folder, not the file, because every save puts a new file in
 // the old one's place, and a lock on a file that has just been renamed over would guard nothing; and
-// not a lock file, because the game writes nothing but the high-score file. One game's read, change
+// not a lock file, because the game writes nothing beside its own files. One game's read, change
 // and save are therefore never interleaved with another game's on the same file.
 class IniDatei : public IniInhalt
 {

@@ -201,6 +201,7 @@ private slots:
         // A table that cannot be saved where it is, to hear where the game keeps it.
         QVERIFY(QDir().mkdir(QStringLiteral("Highscore.ini")));
         const QStringList vorher = eintraege(wurzel());
+        const QStringList arbeitVorher = eintraege(m_arbeit->path());
         {
             Spielumgebung u(tabelle);
             QStringList meldungen;
@@ -211,12 +212,12 @@ private slots:
             Form1->kern().Spiel.Punkte = 700;
             Form3->OnActivate();
             QCOMPARE(meldungen, QStringList{QStringLiteral("In ./Highscore.ini kann nicht geschrieben werden")});
-            QCOMPARE(eintraege(wurzel()), vorher);
         }
         // The choice was this run's alone.
         Spielumgebung u;
         QVERIFY(!u.programm.klang().muted());
         QCOMPARE(eintraege(wurzel()), vorher);
+        QCOMPARE(eintraege(m_arbeit->path()), arbeitVorher);
     }
 
     void whatIsNoRegularFileStaysAsItIsAndMHoldsForThisRunOnly_data()
