@@ -2,6 +2,7 @@
 
 #include "Fenster.h"
 #include "Protokoll.h"
+#include "Spielerordner.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -9,13 +10,10 @@
 #include "Unit5.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -56,12 +54,14 @@ T *merke(T *formular)
     return formular;
 }
 
-// The player's own settings file in the XDG config folder; the mute switch is all it holds.
-QSettings spielerEinstellungen()
-{
-    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zyrabon"), QStringLiteral("zyrabon")};
-}
+// The mute switch in the player's settings file, where earlier versions of the game kept it too.
+const QString Allgemein = QStringLiteral("General");
 const QString StummSchluessel = QStringLiteral("stumm");
+
+bool stumm(const Einstellungsdatei &einstellungen)
+{
+    return einstellungen.readString(Allgemein, StummSchluessel).compare(u"true", Qt::CaseInsensitive) == 0;
+}
 
 // Passes the cues on to a sound that the program's caller keeps.
 class Weitergabe : public Klang
@@ -82,11 +82,13 @@ QString Highscorepfad(bool ausDemMenue)
 {
     if (!ausDemMenue)
         return TForm3::StandardPfad;
-    // A relative XDG_DATA_HOME is to be ignored: it would name a folder below wherever the game was started.
-    QString daten = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(daten))
-        daten = QDir::homePath() + QStringLiteral("/.local/share");
-    return daten + QStringLiteral("/zyrabon/Highscore.ini");
+    const QString pfad = Spielerordner::filePath(Spielerordner::Folder::Data, QStringLiteral("zyrabon/Highscore.ini"));
+    return pfad.isEmpty() ? TForm3::StandardPfad : pfad;
+}
+
+QString Einstellungspfad()
+{
+    return Spielerordner::filePath(Spielerordner::Folder::Config, QStringLiteral("zyrabon/zyrabon.conf"));
 }
 
 void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabelle)
@@ -164,13 +166,14 @@ void FreigebenFormulare()
 }
 
 Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
-    : m_klang(
+    : m_einstellungen(Einstellungspfad())
+    , m_klang(
         [klang]() -> std::unique_ptr<Klang> {
             if (klang)
                 return std::make_unique<Weitergabe>(*klang);
             return std::make_unique<PulseKlang>();
         },
-        spielerEinstellungen().value(StummSchluessel, false).toBool())
+        stumm(m_einstellungen))
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
     if (const QString datei = Uebersetzung(QLocale().uiLanguages()); !datei.isEmpty() && m_uebersetzung.load(datei))
@@ -188,8 +191,8 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
 void Programm::schalteStumm()
 {
     m_klang.setMuted(!m_klang.muted());
-    QSettings einstellungen = spielerEinstellungen();
-    einstellungen.setValue(StummSchluessel, m_klang.muted());
+    m_einstellungen.writeString(Allgemein, StummSchluessel, m_klang.muted() ? QStringLiteral("true") : QStringLiteral("false"));
+    m_einstellungen.save();
 }
 
 Programm::~Programm()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Einstellungsdatei.h"
 #include "Klang.h"
 #include "Spaltenzufall.h"
 #include "Spielpad.h"
@@ -22,8 +23,12 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
 
 // Where the high-score table is kept: Highscore.ini in the working folder, or, for a game started
 // through its desktop menu entry, in the player's data folder ($XDG_DATA_HOME/zyrabon), which is
-// made when the table is first saved.
+// made when the table is first saved; in the working folder too when the player has no data folder.
 QString Highscorepfad(bool ausDemMenue);
+
+// Where the player's settings are kept, $XDG_CONFIG_HOME/zyrabon/zyrabon.conf; empty when the player
+// has no config folder, and then nothing is kept for the next run.
+QString Einstellungspfad();
 
 // Where the high-score window's refused saves are told from now on; a message box at first.
 void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde);
@@ -44,9 +49,10 @@ void FreigebenFormulare();
 // again at the end. Without a klang the cues play on the sound output; without a zufall the columns
 // are drawn as in every run. A klang or zufall given must outlive the program. The gamepad presses the
 // main window's keys; it starts once the main window is first on screen. M mutes the cues and turns
-// them on again; the choice is kept in the player's settings file for the next run. The windows speak
-// the language of the default locale (the system's, unless the program set another) when the game has a
-// translation for it, German otherwise.
+// them on again; the choice is kept in the player's settings file for the next run where that file
+// can be saved, and for this run alone where not. The windows speak the language of the default
+// locale (the system's, unless the program set another) when the game has a translation for it,
+// German otherwise.
 class Programm
 {
 public:
@@ -65,6 +71,8 @@ private:
 
     // Made first and gone last: every text of the windows is looked up in it.
     QTranslator m_uebersetzung;
+    // Read before the sound, which starts muted or not as it says.
+    Einstellungsdatei m_einstellungen;
     Klangschalter m_klang;
     LcgSpaltenzufall m_zufall;
     Spielpad m_pad;

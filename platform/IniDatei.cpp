@@ -424,8 +424,9 @@ IniSchreibfehler::IniSchreibfehler(const QString &path)
 {
 }
 
-IniDatei::IniDatei(const QString &path)
-    : m_pfad(path)
+IniDatei::IniDatei(const QString &path, LineBreak lineBreak)
+    : IniInhalt({}, lineBreak)
+    , m_pfad(path)
 {
     const std::optional<QByteArray> ziel = endziel(QFile::encodeName(path));
     if (!ziel)
@@ -435,7 +436,7 @@ IniDatei::IniDatei(const QString &path)
     if (m_ordner >= 0)
         sperre(m_ordner);
     // Read only under the lock, so the contents are the last save's.
-    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel));
+    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel), lineBreak);
 }
 
 IniDatei::~IniDatei()
@@ -517,10 +518,16 @@ IniInhalt::Zeile IniInhalt::zeileAb(qsizetype anfang) const
     return {anfang, bei > anfang && daten[bei - 1] == '\r' ? bei - 1 : bei, bei + 1};
 }
 
-IniInhalt::IniInhalt(QByteArray bytes)
+IniInhalt::IniInhalt(QByteArray bytes, LineBreak lineBreak)
     : m_daten(std::move(bytes))
+    , m_umbruch(lineBreak)
 {
     indexiere();
+}
+
+QByteArrayView IniInhalt::zeilenende() const
+{
+    return m_umbruch == LineBreak::Lf ? QByteArrayView("\n") : QByteArrayView(kZeilenende);
 }
 
 void IniInhalt::indexiere()
@@ -659,10 +666,10 @@ void IniInhalt::ersetze(qsizetype anfang, qsizetype ende, QByteArrayView bytes)
 void IniInhalt::haengeZeileAn(QByteArrayView text)
 {
     if (m_daten.size() > m_anfang && !m_daten.endsWith('\n'))
-        m_daten += m_daten.endsWith('\r') ? QByteArrayView("\n") : QByteArrayView(kZeilenende);
+        m_daten += m_daten.endsWith('\r') ? QByteArrayView("\n") : zeilenende();
     const qsizetype anfang = m_daten.size();
     m_daten += text;
-    m_daten += kZeilenende;
+    m_daten += zeilenende();
     if (text.startsWith('[')) {
         m_koepfe.push_back(std::uint32_t(anfang));
         m_abdruecke.push_back(abdruckVon(kopfname(anfang)));
@@ -719,11 +726,11 @@ void IniInhalt::setzeZeile(const QString &section, qsizetype schluesselEnde, QBy
     }
     Zeilenpuffer zeilen;
     if (nach.ende == nach.textende)
-        zeilen.haengeAn(QByteArrayView(kZeilenende));
+        zeilen.haengeAn(zeilenende());
     else if (m_daten[nach.ende - 1] != '\n')
         zeilen.haengeAn('\n');
     zeilen.haengeAn(text);
-    zeilen.haengeAn(QByteArrayView(kZeilenende));
+    zeilen.haengeAn(zeilenende());
     ersetze(nach.ende, nach.ende, zeilen);
 }
 

@@ -19,17 +19,20 @@ public:
 };
 
 // The contents of an INI file in memory, as Windows' own INI functions read and write them: Windows-1252
-// text, CR LF line breaks for the lines it writes. Lines it does not change are kept byte for byte,
-// line break included, and so is a leading UTF-8 byte-order mark. Parsing and writing back touch no
-// file, so the high-score file and anything else that has the bytes share them.
+// text, CR LF line breaks (or LF, if asked) for the lines it writes. Lines it does not change are
+// kept byte for byte, line break included, and so is a leading UTF-8 byte-order mark. Parsing and
+// writing back touch no file, so the high-score file and anything else that has the bytes share them.
 class IniInhalt
 {
 public:
     // Contents larger than this are never held: the index of sections counts in 31 bits.
     static constexpr qsizetype kMaxFileSize = qsizetype(1) << 30;
 
+    // How the lines it writes end: CR LF, or LF alone as in the player's settings file.
+    enum class LineBreak { CrLf, Lf };
+
     // Indexes bytes (at most kMaxFileSize) without copying them.
-    explicit IniInhalt(QByteArray bytes = {});
+    explicit IniInhalt(QByteArray bytes = {}, LineBreak lineBreak = LineBreak::CrLf);
 
     // The value of key in the first section of that name, cut to 2047 characters; fallback if absent.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
@@ -88,9 +91,11 @@ private:
     // Remembers which section findSection gives for section, or that there is none, until the
     // sections change.
     void merke(const QString &section, std::optional<std::size_t> abschnitt) const;
+    QByteArrayView zeilenende() const;
 
     QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
     qsizetype m_anfang = 0;     // first byte after a byte-order mark
+    LineBreak m_umbruch;
     // The offset of every section header in m_daten; the top bit marks an erased section.
     std::vector<std::uint32_t> m_koepfe;
     // A byte of each header's name, so that a look-up compares few of the names themselves.
@@ -101,19 +106,20 @@ private:
     mutable std::optional<std::size_t> m_gemerkterAbschnitt;
 };
 
-// The high-score file: its contents (IniInhalt) read from a path and saved back atomically.
+// The high-score file, or the player's settings file: its contents (IniInhalt) read from a path and
+// saved back atomically.
 //
 // While an IniDatei lives it holds an exclusive flock() on the folder the file is replaced in (the
 // folder of a link's final target). The folder, not the file, because every save puts a new file in
 // the old one's place, and a lock on a file that has just been renamed over would guard nothing; and
-// not a lock file, because the game writes nothing but the high-score file. One game's read, change
+// not a lock file, because the game writes nothing beside its own files. One game's read, change
 // and save are therefore never interleaved with another game's on the same file.
 class IniDatei : public IniInhalt
 {
 public:
     // Locks the folder and reads the file once. Only a regular file (after following links) is
     // read; anything else, a file that cannot be read or one over kMaxFileSize reads as empty.
-    explicit IniDatei(const QString &path);
+    explicit IniDatei(const QString &path, LineBreak lineBreak = LineBreak::CrLf);
     ~IniDatei();
     IniDatei(const IniDatei &) = delete;
     IniDatei &operator=(const IniDatei &) = delete;

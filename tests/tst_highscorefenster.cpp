@@ -369,15 +369,6 @@ private slots:
                  QStringList{kDatei});
     }
 
-    void aRelativeDataFolderIsIgnored()
-    {
-        const QByteArray vorher = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", "daten");
-        const QString pfad = Highscorepfad(true);
-        qputenv("XDG_DATA_HOME", vorher);
-        QCOMPARE(pfad, QDir::homePath() + QStringLiteral("/.local/share/zyrabon/Highscore.ini"));
-    }
-
     void theTableIsWhiteTextOnBlackInItsRows()
     {
         QVERIFY(schreibeDatei(tabelle(kZehn)));

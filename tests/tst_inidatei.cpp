@@ -101,6 +101,7 @@ QString artVon(const QString &pfad)
 } // namespace
 
 Q_DECLARE_METATYPE(Art)
+Q_DECLARE_METATYPE(IniInhalt::LineBreak)
 
 class TestIniDatei : public QObject
 {
@@ -546,38 +547,51 @@ void TestIniDatei::writesScoreAsSignedDecimal()
 
 void TestIniDatei::writeStringEditsOnlyItsLine_data()
 {
+    QTest::addColumn<IniInhalt::LineBreak>("umbruch");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("vorher");
     QTest::addColumn<QByteArray>("nachher");
 
-    QTest::newRow("replaces key in place") << u"P"_qs << u"Name"_qs
+    QTest::newRow("replaces key in place") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\r\nName=alt\r\nScore=1\r\n") << QByteArray("[P]\r\nName=neu\r\nScore=1\r\n");
-    QTest::newRow("replaced line keeps its LF") << u"P"_qs << u"Name"_qs
+    QTest::newRow("replaced line keeps its LF") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\nName=alt\nScore=1\n") << QByteArray("[P]\nName=neu\nScore=1\n");
-    QTest::newRow("replaced line written without blanks") << u"P"_qs << u"Name"_qs
+    QTest::newRow("replaced line written without blanks") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\r\n  name = alt \r\n") << QByteArray("[P]\r\nName=neu\r\n");
-    QTest::newRow("replaces first of a doubled key") << u"P"_qs << u"Name"_qs
+    QTest::newRow("replaces first of a doubled key") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\r\nName=a\r\nName=b\r\n") << QByteArray("[P]\r\nName=neu\r\nName=b\r\n");
-    QTest::newRow("writes into first of a doubled section") << u"p"_qs << u"Name"_qs
+    QTest::newRow("writes into first of a doubled section") << IniInhalt::LineBreak::CrLf << u"p"_qs << u"Name"_qs
         << QByteArray("[P]\r\nName=a\r\n[P]\r\nName=b\r\n") << QByteArray("[P]\r\nName=neu\r\n[P]\r\nName=b\r\n");
-    QTest::newRow("appends key after last non-blank line of its section") << u"P"_qs << u"Score"_qs
+    QTest::newRow("appends key after last non-blank line of its section") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Score"_qs
         << QByteArray("[P]\r\nName=a\r\n; Ende\r\n\r\n \r\n[Q]\r\nx=1\r\n")
         << QByteArray("[P]\r\nName=a\r\n; Ende\r\nScore=neu\r\n\r\n \r\n[Q]\r\nx=1\r\n");
-    QTest::newRow("appends key to an empty section") << u"P"_qs << u"Name"_qs
+    QTest::newRow("appends key to an empty section") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\n[Q]\n") << QByteArray("[P]\n" "Name=neu\r\n[Q]\n");
-    QTest::newRow("appends key after an unterminated last line") << u"P"_qs << u"Score"_qs
+    QTest::newRow("appends key after an unterminated last line") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Score"_qs
         << QByteArray("[P]\r\nName=a") << QByteArray("[P]\r\nName=a\r\nScore=neu\r\n");
-    QTest::newRow("appends section at the end") << u"P"_qs << u"Name"_qs
+    QTest::newRow("appends section at the end") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[Q]\nx=1\n\n") << QByteArray("[Q]\nx=1\n\n[P]\r\nName=neu\r\n");
-    QTest::newRow("appends section after an unterminated last line") << u"P"_qs << u"Name"_qs
+    QTest::newRow("appends section after an unterminated last line") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[Q]\r\nx=1") << QByteArray("[Q]\r\nx=1\r\n[P]\r\nName=neu\r\n");
-    QTest::newRow("commented key does not count") << u"P"_qs << u"Name"_qs
+    QTest::newRow("commented key does not count") << IniInhalt::LineBreak::CrLf << u"P"_qs << u"Name"_qs
         << QByteArray("[P]\r\n;Name=alt\r\n") << QByteArray("[P]\r\n;Name=alt\r\nName=neu\r\n");
+    // Lines written end in LF alone where asked; a last line cut after its CR is still completed to CR LF.
+    QTest::newRow("LF: appends section at the end") << IniInhalt::LineBreak::Lf << u"P"_qs << u"Name"_qs
+        << QByteArray("[Q]\nx=1\n") << QByteArray("[Q]\nx=1\n[P]\nName=neu\n");
+    QTest::newRow("LF: appends key after the last non-blank line") << IniInhalt::LineBreak::Lf << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\nName=a\n\n[Q]\n") << QByteArray("[P]\nName=a\nScore=neu\n\n[Q]\n");
+    QTest::newRow("LF: appends key after an unterminated last line") << IniInhalt::LineBreak::Lf << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\nName=a") << QByteArray("[P]\nName=a\nScore=neu\n");
+    QTest::newRow("LF: completes a last line cut after its CR") << IniInhalt::LineBreak::Lf << u"P"_qs << u"Score"_qs
+        << QByteArray("[P]\r\nName=a\r") << QByteArray("[P]\r\nName=a\r\nScore=neu\n");
+    QTest::newRow("LF: a new file") << IniInhalt::LineBreak::Lf << u"P"_qs << u"Name"_qs
+        << QByteArray() << QByteArray("[P]\nName=neu\n");
 }
 
 void TestIniDatei::writeStringEditsOnlyItsLine()
 {
+    QFETCH(IniInhalt::LineBreak, umbruch);
     QFETCH(QByteArray, vorher);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -585,7 +599,7 @@ void TestIniDatei::writeStringEditsOnlyItsLine()
     const Testdatei dir;
     QVERIFY(dir.schreibe(vorher));
 
-    IniDatei ini(dir.pfad);
+    IniDatei ini(dir.pfad, umbruch);
     ini.writeString(section, key, u"neu"_qs);
     QCOMPARE(ini.readString(section, key), u"neu"_qs);
     ini.save();

@@ -6,11 +6,11 @@
 #include "Mitschnitt.h"
 #include "Spaltenzufall.h"
 #include "Spielstand.h"
+#include "Testhilfen.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,8 +102,8 @@ private slots:
         QTemporaryDir einstellungen;
         QVERIFY(einstellungen.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
-        QSettings(einstellungen.filePath(QStringLiteral("zyrabon/zyrabon.conf")), QSettings::NativeFormat)
-            .setValue(QStringLiteral("stumm"), true);
+        QVERIFY(QDir(einstellungen.path()).mkdir(QStringLiteral("zyrabon")));
+        QVERIFY(schreibeBytes(einstellungen.filePath(QStringLiteral("zyrabon/zyrabon.conf")), "[General]\nstumm=true\n"));
         const QStringList vorher = aufDemServer(QStringLiteral("clients"));
 
         Programm programm;

@@ -3,7 +3,6 @@
 
 #include "Bildschirm.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,7 +69,7 @@ private slots:
     {
         QVERIFY(m_ordner.isValid());
         QVERIFY(m_einstellungen.isValid());
-        // The player's settings of this run live here; Qt reads the variable at the first use of QSettings.
+        // The player's settings of this run live here; the game reads the variable when it starts.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_einstellungen.path()));
     }
 
@@ -329,7 +328,7 @@ private slots:
             QVERIFY(u.klang.cues.isEmpty());
             QVERIFY(u.spiel().SchussAktiv);
         }
-        QVERIFY(QFile::exists(datei));
+        QCOMPARE(dateiBytes(datei), QByteArray("[General]\nstumm=true\n"));
         {
             Spielumgebung u;
             QVERIFY(u.programm.klang().muted());
@@ -339,10 +338,10 @@ private slots:
             Form1->Start1Click();
             QCOMPARE(u.klang.cues, QList<int>{2});
         }
+        // The switch is all the game keeps there.
+        QCOMPARE(dateiBytes(datei), QByteArray("[General]\nstumm=false\n"));
         Spielumgebung u;
         QVERIFY(!u.programm.klang().muted());
-        // The switch is all the game keeps there.
-        QCOMPARE(QSettings(datei, QSettings::NativeFormat).allKeys(), QStringList{"stumm"});
     }
 
     void aMutedSwitchHoldsNoOutput()
