@@ -17,7 +17,7 @@ void show(QWidget *window);
 // Shows the window, restored if it was minimised, in front of the others and active, wherever it was.
 void bringToFront(QWidget *window);
 
-// Places a top-level window with its frame at (left, top) and gives it a fixed client area of width × height.
+// Places a top-level window with its frame at (left, top), moved just onto its screen's available area where that runs off it, and gives it a fixed client area of width × height.
 void place(QWidget *window, int left, int top, int width, int height);
 
 // A label sized to its text with its top-left corner at (x, y), white on the window's black.
