@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one test program on a virtual X server of its own under the openbox window manager, the way a
 # player's desktop places and decorates the windows. The first free display number from
-# ZY_ERSTE_ANZEIGE (default 99) upward is taken.
+# ZY_ERSTE_ANZEIGE (default 99) upward is taken; the screen is ZY_BILDSCHIRM device pixels (default
+# 1920x1200).
 set -euo pipefail
 
 for werkzeug in Xvfb openbox xprop xwininfo; do
@@ -27,7 +28,7 @@ trap aufraeumen EXIT
 mkfifo "$ordner/server" "$ordner/fenstermanager"
 anzeige=
 for nummer in $(seq "${ZY_ERSTE_ANZEIGE:-99}" "$((${ZY_ERSTE_ANZEIGE:-99} + 9))"); do
-  Xvfb ":$nummer" -screen 0 1920x1200x24 -nolisten tcp -displayfd 3 3>"$ordner/server" \
+  Xvfb ":$nummer" -screen 0 "${ZY_BILDSCHIRM:-1920x1200}x24" -nolisten tcp -displayfd 3 3>"$ordner/server" \
     2>>"$ordner/xvfb.log" &
   server=$!
   if read -r -t 30 gemeldet <"$ordner/server" && [ "$gemeldet" = "$nummer" ]; then

@@ -2,13 +2,15 @@
 // of the windows' places and icons, and of a game the player turns away from.
 
 #include "Buehne.h"
-#include "Spielumgebung.h"
+#include "Fensterwahl.h"
 
 #include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -32,21 +34,55 @@ QList<int> zahlen(const QByteArray &text)
     return liste;
 }
 
-// Where the window manager has put the window's frame: the client's place on the screen, less the
-// frame's left and top width the window manager announces. (-1, -1) while it announces none.
-QPoint rahmenOrt(QWidget *fenster)
+// The window's frame as the window manager has put it, in the screen's pixels: the client's place and
+// size on the screen, grown by the frame's widths the window manager announces. Null while it
+// announces none.
+QRect rahmen(QWidget *fenster)
 {
     const QString id = QString::number(fenster->winId());
     const QByteArray info = ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     static const QRegularExpression ort(QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)\\s*"
-                                                       "Absolute upper-left Y:\\s*(-?\\d+)"));
+                                                       "Absolute upper-left Y:\\s*(-?\\d+).*"
+                                                       "Width:\\s*(\\d+)\\s*Height:\\s*(\\d+)"),
+                                        QRegularExpression::DotMatchesEverythingOption);
     const auto m = ort.match(QString::fromLatin1(info));
     const QByteArray rand =
         ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QList<int> r = zahlen(rand.mid(rand.indexOf('=') + 1));
     if (!m.hasMatch() || !rand.contains('=') || r.size() != 4)
-        return {-1, -1};
-    return {m.captured(1).toInt() - r[0], m.captured(2).toInt() - r[2]};
+        return {};
+    return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt())
+        .adjusted(-r[0], -r[2], r[1], r[3]);
+}
+
+// Where the window manager lets windows stand, in the screen's pixels: its work area.
+QRect freieFlaeche()
+{
+    const QByteArray text = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QList<int> z = zahlen(text.mid(text.indexOf('=') + 1));
+    if (!text.contains('=') || z.size() < 4)
+        return {};
+    return {z[0], z[1], z[2], z[3]};
+}
+
+// How many of the screen's pixels a window's place may land off where it was asked for: none at a
+// whole-number scale; at a fractional one a window pixel may fall between two of the screen's.
+int spielraum(QWidget *fenster)
+{
+    const qreal skala = fenster->devicePixelRatio();
+    return skala == std::floor(skala) ? 0 : int(std::ceil(skala));
+}
+
+// Whether the frame r has the size of soll and stands where soll does, up to spiel pixels off.
+bool stehtBei(const QRect &r, const QRect &soll, int spiel)
+{
+    return r.size() == soll.size() && qAbs(r.x() - soll.x()) <= spiel && qAbs(r.y() - soll.y()) <= spiel;
+}
+
+// A rectangle as a failure message shows it.
+QString zeigeRechteck(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // The window's icon as the window manager reads it: width, height and the ARGB pixels of each picture.
@@ -79,31 +115,6 @@ QList<quint32> spielsymbol()
     return werte;
 }
 
-enum class Fenstername { Form1, Form2, Form3, Form4, Form5 };
-
-// Shows the window the way the game does and returns it.
-QWidget *zeige(Fenstername name)
-{
-    switch (name) {
-    case Fenstername::Form1:
-        return Form1;
-    case Fenstername::Form2:
-        Form2->show();
-        return Form2;
-    case Fenstername::Form3:
-        Form1->Menu2Click();
-        return Form3;
-    case Fenstername::Form4:
-        Form1->Menu1Click();
-        return Form4;
-    case Fenstername::Form5:
-        Form1->Start1Click();
-        Form1->GameOver();
-        return Form5;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class FensterplatzTest : public QObject
@@ -118,25 +129,50 @@ private slots:
         QDir::setCurrent(m_ordner.path());
     }
 
-    void theFrameStandsAtTheDesignedPlace_data()
-    {
-        QTest::addColumn<Fenstername>("fenster");
-        QTest::addColumn<QPoint>("ort");
-        QTest::newRow("main window") << Fenstername::Form1 << QPoint(180, 116);
-        QTest::newRow("options") << Fenstername::Form4 << QPoint(212, 284);
-        QTest::newRow("high scores") << Fenstername::Form3 << QPoint(268, 208);
-        QTest::newRow("game over") << Fenstername::Form5 << QPoint(275, 304);
-        QTest::newRow("log") << Fenstername::Form2 << QPoint(892, 529);
-    }
+    void theFrameStandsAtTheDesignedPlaceOrIsMovedJustOntoTheScreen_data() { designtePlaetze(); }
 
-    void theFrameStandsAtTheDesignedPlace()
+    void theFrameStandsAtTheDesignedPlaceOrIsMovedJustOntoTheScreen()
     {
         QFETCH(Fenstername, fenster);
         QFETCH(QPoint, ort);
         Spielumgebung u;
         QWidget *w = zeige(fenster);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_COMPARE(rahmenOrt(w), ort);
+        const QRect flaeche = freieFlaeche();
+        QVERIFY(!flaeche.isEmpty());
+        // The designed place in the screen's pixels.
+        const QPoint soll = (QPointF(ort) * w->devicePixelRatio()).toPoint();
+        QRect r;
+        QString fehler = QStringLiteral("no frame");
+        QTRY_VERIFY2(!(r = rahmen(w)).isNull() && (fehler = platzFehler(r, soll, flaeche, spielraum(w))).isEmpty(),
+                     qPrintable(fehler));
+    }
+
+    void aWindowThePlayerMovedStaysWhereTheyPutIt()
+    {
+        Spielumgebung u;
+        QWidget *w = zeige(Fenstername::Form4);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(!rahmen(w).isNull());
+        // Dragged half off the screen's bottom right corner, then closed and opened again.
+        const QRect flaeche = freieFlaeche();
+        const QPoint abgelegt = flaeche.bottomRight() - QPoint(w->width(), w->height()) * w->devicePixelRatio() / 2;
+        const QRect gesetzt = w->geometry();
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowmove"), QString::number(w->winId()),
+                                     QString::number(abgelegt.x()), QString::number(abgelegt.y())}),
+                 0);
+        QRect vorher;
+        QTRY_VERIFY(!flaeche.contains(vorher = rahmen(w)) && !vorher.isNull());
+        // The game has heard of the move.
+        QTRY_VERIFY(w->geometry() != gesetzt);
+        w->close();
+        QTRY_VERIFY(!w->isVisible());
+        zeige(Fenstername::Form4);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(!rahmen(w).isNull());
+        QVERIFY2(stehtBei(rahmen(w), vorher, spielraum(w)),
+                 qPrintable(zeigeRechteck(rahmen(w)) + QStringLiteral(" for ") + zeigeRechteck(vorher)));
     }
 
     void everyWindowCarriesTheGamesIcon()
@@ -188,11 +224,11 @@ private slots:
         anderes.waitForFinished();
     }
 
-    void f11FillsTheScreenSharpAndCentredAndBringsTheWindowBack()
+    void f11FillsTheScreenSharpAndCentred()
     {
         Spielumgebung u;
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QTRY_COMPARE(rahmenOrt(Form1), QPoint(180, 116));
+        QTRY_COMPARE(rahmen(Form1).topLeft(), QPoint(180, 116));
         Form1->Start1Click();
         for (int i = 0; i < 30; ++i)
             Form1->Timer2Timer();
@@ -221,10 +257,25 @@ private slots:
         QVERIFY(qAbs((bild.left() - buehne.left()) - (buehne.right() - bild.right())) <= 1);
         QVERIFY(qAbs((bild.top() - buehne.top()) - (buehne.bottom() - bild.bottom())) <= 1);
         QVERIFY(nurSchwarz(schirm, QRect(buehne.left(), buehne.top(), bild.left() - buehne.left(), buehne.height())));
+    }
+
+    void f11BringsTheWindowBackWhereTheGamePutIt()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QRect platz;
+        QTRY_VERIFY(freieFlaeche().contains(platz = rahmen(Form1)) && !platz.isNull());
+        // The game has heard where its window stands: the key comes straight in, not behind the news.
+        QTRY_VERIFY(Form1->screen()->availableGeometry().contains(Form1->frameGeometry()));
+        Form1->Start1Click();
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), Form1->screen()->geometry(), 15000);
+        QTRY_VERIFY(Form1->buehne()->scaled());
 
         QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
         QTRY_VERIFY(!Form1->isFullScreen());
-        QTRY_COMPARE(rahmenOrt(Form1), QPoint(180, 116));
+        QTRY_VERIFY2(stehtBei(rahmen(Form1), platz, spielraum(Form1)),
+                     qPrintable(zeigeRechteck(rahmen(Form1)) + QStringLiteral(" for ") + zeigeRechteck(platz)));
         QCOMPARE(Form1->buehne()->size(), QSize(435, 550));
         QVERIFY(Form1->Image1->isVisible());
     }

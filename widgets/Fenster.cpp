@@ -15,8 +15,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -294,6 +296,81 @@ private:
     QPointer<QWidget> m_besitzer;
 };
 
+// Where a frame of r's size lies wholly in area, moved from r's place as little as it takes; on an
+// axis where the frame is longer than the area, at the area's start.
+QPoint aufFlaeche(const QRect &r, const QRect &area)
+{
+    const auto achse = [](int ort, int laenge, int anfang, int platz) {
+        return laenge > platz ? anfang : std::clamp(ort, anfang, anfang + platz - laenge);
+    };
+    return {achse(r.x(), r.width(), area.x(), area.width()), achse(r.y(), r.height(), area.y(), area.height())};
+}
+
+// Keeps a window the game places on its screen's available area until the window manager has put
+// its frame around it; from then on the window is the window manager's and the player's. The
+// frame's size is known only once the window is decorated: the window is placed by its client
+// area's size, and looked at again when it is shown and on each move or resize until its frame is
+// known on screen.
+class Platzwache : public QObject
+{
+public:
+    Platzwache(QWidget *fenster, QPoint ort)
+        : QObject(fenster)
+        , m_fenster(fenster)
+        , m_ort(ort)
+    {
+        fenster->installEventFilter(this);
+    }
+
+    void pruefe()
+    {
+        const QPoint ecke = m_fenster->pos();
+        // Elsewhere than the game put it (a frame placed at a fractional scale may land a pixel off),
+        // the window was moved by another: it stays there.
+        if (qAbs(ecke.x() - m_ort.x()) > 1 || qAbs(ecke.y() - m_ort.y()) > 1) {
+            fertig();
+            return;
+        }
+        const QRect rahmen = m_fenster->frameGeometry();
+        const bool rahmenBekannt = rahmen != m_fenster->geometry();
+        const QPoint ziel = aufFlaeche(QRect(m_ort, rahmen.size()), m_fenster->screen()->availableGeometry());
+        if (ziel != m_ort) {
+            m_ort = ziel;
+            // On screen the window is moved by its frame, as it was placed before it was made: moved
+            // by its client area, it would be placed by that from then on, and the window manager
+            // would leave a resize grip under it after full screen. Until it is on screen, it is
+            // shown at its widget's place, which a place given to its surface would not change.
+            QWindow *ausgabe = m_fenster->windowHandle();
+            if (ausgabe && ausgabe->isVisible())
+                ausgabe->setFramePosition(ziel);
+            else
+                m_fenster->move(ziel);
+        }
+        if (rahmenBekannt && m_fenster->isVisible())
+            fertig();
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (objekt == m_fenster && !m_fertig
+            && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            pruefe();
+        return false;
+    }
+
+private:
+    void fertig()
+    {
+        m_fertig = true;
+        deleteLater();
+    }
+
+    QWidget *m_fenster;
+    QPoint m_ort;
+    bool m_fertig = false;
+};
+
 } // namespace
 
 namespace Fenster {
@@ -441,6 +518,8 @@ void place(QWidget *window, int left, int top, int width, int height)
     } else {
         window->setFixedSize(width, height);
     }
+    // On a screen too small for the designed place the window is moved onto it, the frame too once known.
+    (new Platzwache(window, QPoint(left, top)))->pruefe();
 }
 
 QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y)

@@ -21,7 +21,7 @@ void bringToFront(QWidget *window);
 // while owner is full screen; each stays a window of its own for Qt.
 void keepAbove(QWidget *window, QWidget *owner);
 
-// Places a top-level window with its frame at (left, top) and gives it a fixed client area of width × height.
+// Places a top-level window with its frame at (left, top), moved just onto its screen's available area where that runs off it, and gives it a fixed client area of width × height.
 void place(QWidget *window, int left, int top, int width, int height);
 
 // A label sized to its text with its top-left corner at (x, y), white on the window's black.
