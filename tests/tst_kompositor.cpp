@@ -102,11 +102,24 @@ std::optional<QPoint> fundort(const QImage &bild, const QImage &muster)
     if (muster.isNull() || muster.width() > bild.width() || muster.height() > bild.height())
         return std::nullopt;
     const QRgb ecke = muster.pixel(0, 0);
+    // The first pixel of another colour than the corner's: on a plain background it rules out most
+    // places at once.
+    QPoint anders(0, 0);
+    for (int y = 0; y < muster.height() && anders.isNull(); ++y) {
+        for (int x = 0; x < muster.width(); ++x) {
+            if (muster.pixel(x, y) != ecke) {
+                anders = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    const QRgb andereFarbe = muster.pixel(anders);
     const size_t zeile = size_t(muster.width()) * 4;
     for (int y = 0; y <= bild.height() - muster.height(); ++y) {
         const auto *oben = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        const auto *dort = reinterpret_cast<const QRgb *>(bild.constScanLine(y + anders.y())) + anders.x();
         for (int x = 0; x <= bild.width() - muster.width(); ++x) {
-            if (oben[x] != ecke)
+            if (oben[x] != ecke || dort[x] != andereFarbe)
                 continue;
             bool gleich = true;
             for (int my = 0; my < muster.height() && gleich; ++my)
@@ -205,7 +218,7 @@ struct Befund
     QString beschreibung() const
     {
         if (foto.isNull())
-            return QStringLiteral("no photograph");
+            return QStringLiteral("no photograph: ") + erstes;
         if (gezeigt.isNull())
             return QStringLiteral("neither the banner nor the menu bar of the main window is in the photograph");
         return QStringLiteral("%1 of %2 pixels of the client area (found by %3) differ, within x %4..%5, y %6..%7; first %8")
@@ -303,7 +316,6 @@ QString zeigtGezeichnetes(const QString &schritt)
             QFAIL(qPrintable(fehler));                                                                                 \
     } while (false)
 
-// Starts a game whose timers stand: the test drives the ticks.
 // Waits until the game-over dialog's banner, as the dialog draws it, stands in a photograph: nothing
 // covers the dialog there. On giving up saves the last photograph and says so. Empty when it stood there.
 QString zeigtDialog(const QString &schritt)
