@@ -6,7 +6,15 @@
 set -euo pipefail
 . "$(dirname "$0")/anzeige.sh"
 
-kompositor="$1"
+kompositor="${1:-}"
+case "$kompositor" in
+  mutter) brauche "Pakete mutter, dbus-daemon" mutter dbus-run-session ;;
+  weston) brauche "Paket weston" weston ;;
+  *)
+    echo "Aufruf: $0 mutter|weston PROGRAMM [ARGUMENTE...]" >&2
+    exit 2
+    ;;
+esac
 shift
 brauche "Pakete xvfb, x11-apps" Xvfb xwd
 starte_xvfb 1400x1100x24
@@ -18,23 +26,15 @@ mkdir "$ordner/config" "$ordner/cache" "$ordner/data" "$ordner/state"
 log="$ordner/$kompositor.log"
 umgebung=(DISPLAY="$xanzeige" XDG_RUNTIME_DIR="$laufzeit" XDG_CONFIG_HOME="$ordner/config"
           XDG_CACHE_HOME="$ordner/cache" XDG_DATA_HOME="$ordner/data" XDG_STATE_HOME="$ordner/state")
-case "$kompositor" in
-  mutter)
-    brauche "Pakete mutter, dbus" mutter dbus-run-session
-    # On a session bus of its own; its settings live in memory, never in the player's.
-    env "${umgebung[@]}" GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=1300x1000 \
-      setsid dbus-run-session -- mutter --nested --wayland --no-x11 --wayland-display=zyrabon >"$log" 2>&1 &
-    ;;
-  weston)
-    brauche "Paket weston" weston
-    env "${umgebung[@]}" \
-      setsid weston --backend=x11-backend.so --socket=zyrabon --idle-time=0 --width=1300 --height=1000 >"$log" 2>&1 &
-    ;;
-  *)
-    echo "Aufruf: $0 mutter|weston PROGRAMM [ARGUMENTE...]" >&2
-    exit 2
-    ;;
-esac
+if [ "$kompositor" = mutter ]; then
+  # On a session bus of its own; its settings live in memory, never in the player's.
+  env "${umgebung[@]}" GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=1300x1000 \
+    setsid dbus-run-session -- mutter --nested --wayland --no-x11 --wayland-display=zyrabon >"$log" 2>&1 &
+else
+  # Never idle: no lock screen over the game, however long a test runs.
+  env "${umgebung[@]}" \
+    setsid weston --backend=x11-backend.so --socket=zyrabon --idle-time=0 --width=1300 --height=1000 >"$log" 2>&1 &
+fi
 merke_dienst
 warte_auf_socket "$laufzeit/zyrabon" "$!" "$kompositor" "$log"
 
