@@ -74,6 +74,21 @@ protected:
     }
 };
 
+// Tick number tick (from 1) of a stretch of play: every 20th with a formation step, every 15th from
+// the first with enemy fire, the cannon moving left and right in turn, every 5th with a shot.
+inline void spieleTick(int tick)
+{
+    if (tick % 20 == 0)
+        Form1->Timer1Timer();
+    if (tick % 15 == 1)
+        Form1->Timer3Timer();
+    if (tick % 7 == 3)
+        Form1->Taste(tick % 14 < 7 ? VK_LEFT : VK_RIGHT);
+    if (tick % 5 == 0)
+        Form1->Taste(VK_SPACE);
+    Form1->Timer2Timer();
+}
+
 // Plays sixty ticks on the shown main window, with formation steps, cannon moves, shots and enemy
 // fire. The timers and keys must show what they drew before they return: after each tick, with no
 // turn of the event loop, the playfield on screen must equal its canvas. "Start" shows its field on
@@ -91,15 +106,7 @@ inline QString ersterFalscherTick(Malzaehler *maler = nullptr)
     if (gezeigtesFeld() != feldAlsBloecke())
         return QStringLiteral("start");
     for (int tick = 1; tick <= 60; ++tick) {
-        if (tick % 20 == 0)
-            Form1->Timer1Timer();
-        if (tick % 15 == 1)
-            Form1->Timer3Timer();
-        if (tick % 7 == 3)
-            Form1->Taste(tick % 14 < 7 ? VK_LEFT : VK_RIGHT);
-        if (tick % 5 == 0)
-            Form1->Taste(VK_SPACE);
-        Form1->Timer2Timer();
+        spieleTick(tick);
         if (gezeigtesFeld() != feldAlsBloecke())
             return QStringLiteral("tick %1").arg(tick);
         if (tick == 1 && maler) {
