@@ -548,6 +548,9 @@ private slots:
             QVERIFY(starteStehend(u));
             spiele(20);
             QVERIFY(Form5->isVisible());
+            // F11 is a key of the main window: the player turns back to it first.
+            Fenster::bringToFront(Form1);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(Form1), Geduld);
         } else {
             PRUEFE(spieleImFenster(u));
         }

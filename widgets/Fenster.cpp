@@ -401,6 +401,11 @@ void keepAbove(QWidget *window, QWidget *owner)
 
 void bringToFront(QWidget *window)
 {
+    // A Wayland compositor that prevents focus stealing gives the focus to a window it maps, not to
+    // one already on screen that asks for it: such a window is shown anew.
+    static const bool nurNeueFenster = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (nurNeueFenster && window->isVisible() && QApplication::activeWindow() != window)
+        window->hide();
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
