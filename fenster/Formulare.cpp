@@ -110,6 +110,12 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::show(Form4); });
     QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::show(Form3); });
     QObject::connect(Form1, &TForm1::spielVorbei, Form5, &TForm5::holeNachVorn);
+    // A window manager may lay the main window full screen over everything, its own dialogs too:
+    // after a game that ended, the dialog that takes the name comes back in front.
+    QObject::connect(Form1, &TForm1::vollbildGewechselt, Form5, [] {
+        if (Form5->isVisible() && Form1->kern().Spiel.SpielEnde)
+            Form5->holeNachVorn();
+    });
     // The table comes forward even when it is open behind other windows: its activation records the score.
     QObject::connect(Form5, &TForm5::eintragenGewaehlt, Form3, [] { Fenster::bringToFront(Form3); });
     // The table's window takes the dialog's place.

@@ -219,6 +219,7 @@ void TForm1::folgeVollbild()
         if (m_platzBekannt)
             setGeometry(QRect(m_fensterplatz, size()));
     }
+    emit vollbildGewechselt();
 }
 
 void TForm1::beendeSpiel()

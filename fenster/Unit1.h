@@ -100,6 +100,8 @@ signals:
     void angehalten();
     // M was pressed: the sound is to be muted, or turned on again.
     void stummschaltenGewaehlt();
+    // The window went full screen or came back: what belongs in front of it is to be brought there.
+    void vollbildGewechselt();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -5,6 +5,7 @@
 #include "Fensterwahl.h"
 
 #include <QScreen>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -278,6 +279,44 @@ private slots:
                      qPrintable(zeigeRechteck(rahmen(Form1)) + QStringLiteral(" for ") + zeigeRechteck(platz)));
         QCOMPARE(Form1->buehne()->size(), QSize(435, 550));
         QVERIFY(Form1->Image1->isVisible());
+    }
+
+    void theGameOverDialogStaysInFrontOfTheFullScreenWindowInItsNameField_data()
+    {
+        QTest::addColumn<bool>("vorherVollbild");
+        QTest::newRow("a game that ends full screen") << true;
+        QTest::newRow("F11 while the dialog is open") << false;
+    }
+
+    void theGameOverDialogStaysInFrontOfTheFullScreenWindowInItsNameField()
+    {
+        QFETCH(bool, vorherVollbild);
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Start1Click();
+        const auto vollbild = [] {
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
+            return QTest::qWaitFor([] { return Form1->geometry() == Form1->screen()->geometry(); }, 15000);
+        };
+        if (vorherVollbild)
+            QVERIFY(vollbild());
+        Form1->GameOver();
+        QVERIFY(wirdAktiv(Form5));
+        if (!vorherVollbild) {
+            // The player clicks the main window's banner and presses F11 there.
+            const QPoint klick = Form1->Image2->mapToGlobal(Form1->Image2->rect().center()) * Form1->devicePixelRatio();
+            ausgabe(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(klick.x()),
+                                                QString::number(klick.y()), QStringLiteral("click"), QStringLiteral("1")});
+            QVERIFY(wirdAktiv(Form1));
+            QVERIFY(vollbild());
+        }
+        // On the screen as the window manager stacks the windows: the dialog's banner where it stands.
+        const QImage banner = Form5->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect wo(Form5->Image1->mapToGlobal(QPoint(0, 0)) * Form5->devicePixelRatio(), banner.size());
+        QTRY_COMPARE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(wo),
+                     banner);
+        QVERIFY(wirdAktiv(Form5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form5->NameEdit));
     }
 
 private:
