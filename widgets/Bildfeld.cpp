@@ -134,8 +134,8 @@ bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
     // covers is left out. Anything unusual (hidden, another scale, text laid over the picture) takes
     // the ordinary repaint.
     QWidget *fenster = window();
-    if (!m_ueberlagerung.isEmpty() || !isVisible() || !updatesEnabled() || m_bild.devicePixelRatio() != 1
-        || fenster->devicePixelRatioF() != 1)
+    if (!isVisible() || !updatesEnabled() || !Fenster::pictureWhole(fenster) || !m_ueberlagerung.isEmpty()
+        || m_bild.devicePixelRatio() != 1 || fenster->devicePixelRatioF() != 1)
         return false;
     const QPoint versatz = mapTo(fenster, QPoint(0, 0));
     const QRegion imFenster = (geaendert & visibleRegion()).translated(versatz);

@@ -166,9 +166,14 @@ class Bildstand : public QObject
 public:
     static Bildstand &von(QWidget *fenster)
     {
+        // Every frame asks for the playfield's window: the last one found is remembered.
+        static QPointer<Bildstand> zuletzt;
+        if (zuletzt && zuletzt->m_fenster == fenster)
+            return *zuletzt;
         // Found by its name: a class without a meta-object of its own cannot be told apart by its type.
         QObject *stand = fenster->findChild<QObject *>(Name, Qt::FindDirectChildrenOnly);
-        return stand ? *static_cast<Bildstand *>(stand) : *new Bildstand(fenster);
+        zuletzt = stand ? static_cast<Bildstand *>(stand) : new Bildstand(fenster);
+        return *zuletzt;
     }
 
     bool ganz() const { return m_ganz && m_geometrie == geometrie(); }
@@ -419,13 +424,8 @@ bool writeToScreen(QWidget *window, const QRegion &area, const std::function<voi
     QBackingStore *speicher = window->backingStore();
     if (!ausgabe || !ausgabe->isExposed() || !speicher)
         return false;
-    Bildstand &stand = Bildstand::von(window);
-    if (!stand.ganz()) {
-        // The buffer may not hold what was last shown: the whole window is painted from what its
-        // widgets keep, the changed pixels with it.
-        stand.maleGanz();
+    if (!pictureWhole(window))
         return false;
-    }
     if (!direktBeschreibbar())
         return false;
     if (area.isEmpty())
@@ -491,6 +491,17 @@ void repaintWhole(QWidget *window)
 void keepPictureWhole(QWidget *window)
 {
     Bildstand::von(window);
+}
+
+bool pictureWhole(QWidget *window)
+{
+    Bildstand &stand = Bildstand::von(window);
+    if (stand.ganz())
+        return true;
+    // The store may not hold what was last shown: the whole window is painted from what its widgets
+    // keep, the changed pixels with it.
+    stand.maleGanz();
+    return false;
 }
 
 void fixClientSize(QWidget *window, bool fixed, int width, int height)

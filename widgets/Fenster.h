@@ -43,6 +43,11 @@ void showNow(QWidget *widget, const QRegion &region);
 // that may cost its store the picture it showed: call it before the window is first shown.
 void keepPictureWhole(QWidget *window);
 
+// True while window's store still holds the whole picture it was last painted with; false where its
+// size, scale or frame changed since, and the whole window is then painted anew the ordinary way.
+// Asked by every frame that shows a change, also where the change is painted the ordinary way.
+bool pictureWhole(QWidget *window);
+
 // The window's whole picture is to be painted anew, as the first frame after its size, scale, state,
 // frame or what lies over its content changed: soon, the ordinary way, and by the next writeToScreen
 // at the latest. A window kept whole (keepPictureWhole) notices most such changes itself.
