@@ -18,7 +18,11 @@ QtMessageHandler vorheriger = nullptr;
 void merke(QtMsgType art, const QMessageLogContext &kontext, const QString &text)
 {
     const QString kategorie = QString::fromLatin1(kontext.category ? kontext.category : "");
-    if (art >= QtWarningMsg && (kategorie.startsWith(QStringLiteral("qt.qpa")) || text.contains(QStringLiteral("ayland")))) {
+    // The sanitizer run leaves out the GL driver on purpose, and Qt says so.
+    const bool ohneGlGewollt = qEnvironmentVariable("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") == QLatin1String("none")
+        && (text.startsWith(QStringLiteral("Failed to load client buffer integration"))
+            || text.startsWith(QStringLiteral("Available client buffer integrations")));
+    if (art >= QtWarningMsg && !ohneGlGewollt && (kategorie.startsWith(QStringLiteral("qt.qpa")) || text.contains(QStringLiteral("ayland")))) {
         const QMutexLocker sperre(&warnungenSperre);
         warnungen.append(kategorie + QStringLiteral(": ") + text);
     }
