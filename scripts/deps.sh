@@ -31,7 +31,7 @@ TON_PAKETE=(pulseaudio pulseaudio-utils)
 # Window systems of their own for the tests that need a real one: an X server with a window manager
 # and the tools to look at and move its windows, Wayland compositors (Weston, and GNOME's mutter on a
 # session bus of its own) with Qt's Wayland platform, and xwd to photograph what they show.
-FENSTER_PAKETE=(xvfb openbox x11-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
+FENSTER_PAKETE=(xvfb openbox x11-utils x11-xkb-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
 
 # Configures the tree in the given build folder; configuring each time lets options given later take
 # effect, and costs little when nothing changed.
