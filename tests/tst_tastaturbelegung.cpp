@@ -3,9 +3,11 @@
 
 #include "Spielumgebung.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -87,9 +89,21 @@ class TastaturbelegungTest : public QObject
         QTest::newRow("us,ru with the Russian group active")
             << QStringLiteral("us,ru") << QStringLiteral("Cyrillic_ze") << QStringLiteral("Cyrillic_softsign") << ze
             << weichesZeichen;
+        QTest::newRow("ru alone") << QStringLiteral("ru") << QStringLiteral("Cyrillic_ze")
+                                  << QStringLiteral("Cyrillic_softsign") << ze << weichesZeichen;
     }
 
+    // M saves the choice: it stays in folders of this program's own, not the ones the other tests share.
+    QTemporaryDir m_ordner;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_ordner.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ordner.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_ordner.filePath(QStringLiteral("data"))));
+    }
+
     void pPausesAndResumesTheGameOnEveryLayout_data() { belegungen(); }
     void pPausesAndResumesTheGameOnEveryLayout()
     {
@@ -128,6 +142,22 @@ private slots:
         QTRY_COMPARE(stumm.size(), 1);
         QCOMPARE(zeuge.tasten, QList<int>{gelesenM});
         QVERIFY(!Form1->pausiert());
+    }
+
+    void aKeyThatTypesNoLetterDoesNotCountAsTheLetterOfTheSameKeyElsewhere()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        // The French layout has a comma where the US one has M.
+        QVERIFY(fuehreAus(QStringLiteral("setxkbmap"),
+                          {QStringLiteral("-layout"), QStringLiteral("fr"), QStringLiteral("-option"), QString()}));
+        Form1->Start1Click();
+        const Tastenzeuge zeuge(tasteM);
+        QSignalSpy stumm(Form1, &TForm1::stummschaltenGewaehlt);
+
+        QVERIFY(drueckeTaste(QStringLiteral("comma")));
+        QTRY_COMPARE(zeuge.tasten, QList<int>{Qt::Key_Comma});
+        QCOMPARE(stumm.size(), 0);
     }
 };
 
