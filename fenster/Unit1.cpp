@@ -4,6 +4,7 @@
 #include "Bildliste.h"
 #include "Buehne.h"
 #include "Fenster.h"
+#include "Tastatur.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 TForm1 *Form1 = nullptr;
@@ -341,7 +343,7 @@ void TForm1::keyPressEvent(QKeyEvent *e)
         m_wiederholungGesperrt = false;
     if (e->isAutoRepeat() && m_wiederholungGesperrt)
         e->accept();
-    else if (Tastendruck(e->key()))
+    else if (std::ranges::any_of(keysOf(e), [this](int taste) { return Tastendruck(taste); }))
         e->accept();
     else
         QMainWindow::keyPressEvent(e);

@@ -23,7 +23,7 @@ sichere_pakete() {
 
 # What it takes to build the game and run it on a desktop. Qt's Linguist tools: qt6-tools-dev gives
 # CMake's Qt6LinguistTools, qt6-l10n-tools lupdate and lrelease.
-BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools libpulse-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
+BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools libpulse-dev libxkbcommon-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
 
 # A sound server without a sound card, and its command-line clients, for the tests that listen.
 TON_PAKETE=(pulseaudio pulseaudio-utils)
@@ -31,7 +31,7 @@ TON_PAKETE=(pulseaudio pulseaudio-utils)
 # Window systems of their own for the tests that need a real one: an X server with a window manager
 # and the tools to look at and move its windows, Wayland compositors (Weston, and GNOME's mutter on a
 # session bus of its own) with Qt's Wayland platform, and xwd to photograph what they show.
-FENSTER_PAKETE=(xvfb openbox x11-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
+FENSTER_PAKETE=(xvfb openbox x11-utils x11-xkb-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
 
 # Configures the tree in the given build folder; configuring each time lets options given later take
 # effect, and costs little when nothing changed.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QList>
+
+class QKeyEvent;
+
+// The keys a key press stands for, best first and without modifiers: the key as the active layout
+// reads it, then, where that is no Latin letter, the Latin letter of the same key.
+QList<int> keysOf(QKeyEvent *event);
