@@ -188,7 +188,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QApplication::setQuitOnLastWindowClosed(false);
     Fenster::deferExtensionIcon();
     ErzeugeFormulare(m_klang, zufall ? *zufall : m_zufall, tabelle);
-    QObject::connect(&m_pad, &Spielpad::keyPressed, Form1, &TForm1::Tastendruck);
+    QObject::connect(&m_pad, &Spielpad::pressed, &m_padsteuerung, &Padsteuerung::gedrueckt);
     QObject::connect(Form1, &TForm1::angehalten, &m_pad, &Spielpad::stopRepeat);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     new PadNachErstemBild(Form1->windowHandle(), m_pad);

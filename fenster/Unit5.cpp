@@ -58,10 +58,8 @@ void TForm5::holeNachVorn()
 
 void TForm5::keyPressEvent(QKeyEvent *e)
 {
-    // Escape puts the dialog away as its title bar's close button does; the score stays to be recorded.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
-        close();
-    else
+    // Escape puts the dialog away; the score stays to be recorded.
+    if (!Fenster::closeOnEscape(this, e))
         Formular<QWidget>::keyPressEvent(e);
 }
 

@@ -1,6 +1,8 @@
 #include "Spielumgebung.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -14,11 +16,18 @@
 // Buttons and axes of SDL's virtual controller, as its built-in mapping names them.
 enum : int {
     KnopfA = 0,
+    KnopfB = 1,
+    KnopfY = 3,
+    KnopfZurueck = 4,
     KnopfStart = 6,
+    KnopfSchulterLinks = 9,
     KnopfSchulterRechts = 10,
+    KnopfHoch = 11,
+    KnopfRunter = 12,
     KnopfLinks = 13,
     KnopfRechts = 14,
     AchseLinksX = 0,
+    AchseLinksY = 1,
 };
 
 // A controller plugged in for the test: SDL's virtual joystick, its buttons and stick set by the test.
@@ -41,7 +50,7 @@ public:
 
     bool bereit() const { return m_joystick != nullptr; }
     void knopf(int knopf, bool gedrueckt) { SDL_JoystickSetVirtualButton(m_joystick, knopf, gedrueckt); }
-    void stick(int wert) { SDL_JoystickSetVirtualAxis(m_joystick, AchseLinksX, Sint16(wert)); }
+    void stick(int wert, int achse = AchseLinksX) { SDL_JoystickSetVirtualAxis(m_joystick, achse, Sint16(wert)); }
     void abziehen()
     {
         if (!m_joystick)
@@ -75,6 +84,94 @@ public:
 
 private:
     QTemporaryDir m_ordner;
+};
+
+// A program's pad with a controller plugged in and playing, pressed by the test step by step.
+class Padbedienung
+{
+public:
+    explicit Padbedienung(Spielumgebung &u)
+        : m_pad(u.programm.spielpad())
+    {
+        if (!m_geraete.anlegen(QStringLiteral("event0")))
+            return;
+        m_pad.deviceFolder = m_geraete.pfad();
+        if (m_pad.start())
+            m_pad.poll();
+    }
+
+    bool bereit() const { return m_controller.bereit() && m_pad.connected(); }
+
+    // Steps, separated by spaces, each pressed and let go: S Start, Z Back/Select, A, B and Y the face
+    // buttons, [ and ] the shoulders, < > ^ v the D-pad; x< x> y^ yv push the left stick past half
+    // way and let it back; w waits until the game's window now on screen is the active one.
+    void druecke(const QString &schritte)
+    {
+        for (const QString &schritt : schritte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (schritt == u"w") {
+                QVERIFY(wirdAktiv(offenesFenster()));
+                continue;
+            }
+            if (schritt.size() == 2) {
+                const int achse = schritt.at(0) == u'x' ? AchseLinksX : AchseLinksY;
+                const int wert = schritt.at(1) == u'<' || schritt.at(1) == u'^' ? -20000 : 20000;
+                m_controller.stick(wert, achse);
+                m_pad.poll();
+                m_controller.stick(0, achse);
+                m_pad.poll();
+                continue;
+            }
+            const int knopf = knopfZu(schritt.at(0));
+            m_controller.knopf(knopf, true);
+            m_pad.poll();
+            m_controller.knopf(knopf, false);
+            m_pad.poll();
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    static int knopfZu(QChar c)
+    {
+        switch (c.unicode()) {
+        case 'S':
+            return KnopfStart;
+        case 'Z':
+            return KnopfZurueck;
+        case 'A':
+            return KnopfA;
+        case 'B':
+            return KnopfB;
+        case 'Y':
+            return KnopfY;
+        case '[':
+            return KnopfSchulterLinks;
+        case ']':
+            return KnopfSchulterRechts;
+        case '<':
+            return KnopfLinks;
+        case '>':
+            return KnopfRechts;
+        case '^':
+            return KnopfHoch;
+        default:
+            return KnopfRunter;
+        }
+    }
+
+    // The window the last step brought up: the table, the options or the game-over dialog.
+    static QWidget *offenesFenster()
+    {
+        for (QWidget *fenster : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)}) {
+            if (fenster->isVisible())
+                return fenster;
+        }
+        return Form1;
+    }
+
+    Spielpad &m_pad;
+    Geraeteordner m_geraete;
+    VirtuellesPad m_controller;
 };
 
 // The gamepad drives the cannon through the main window's keys, with the game's rules unchanged.
@@ -190,6 +287,53 @@ private slots:
         QCOMPARE(pad.repeatTimer.isActive(), wiederholt);
     }
 
+    // Where no game runs, the pad works the windows: Back/Select takes the main window's menu bar, the
+    // arrows walk it and a chooses; b closes the window it opened; Start starts a game.
+    void thePadWorksTheMenuAndTheWindowsItOpens_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("offen");
+        QTest::addColumn<bool>("spiel");
+        QTest::addColumn<int>("voreinstellung");
+
+        // Steps as in druecke(); w waits for the window just opened to be the active one.
+        QTest::newRow("Start starts a game") << "S" << QString() << true << -1;
+        QTest::newRow("Back and a choose Start") << "Z A" << QString() << true << -1;
+        QTest::newRow("Back, right and a open the options") << "Z > A w" << "Form4" << false << -1;
+        QTest::newRow("the stick walks the menu bar too") << "Z x> A w" << "Form4" << false << -1;
+        QTest::newRow("Back, two rights and a open the table") << "Z > > A w" << "Form3" << false << -1;
+        QTest::newRow("b closes the options window") << "Z > A w B" << QString() << false << -1;
+        QTest::newRow("b closes the table") << "Z > > A w B" << QString() << false << -1;
+        QTest::newRow("a picks the preset under the focus") << "Z > A w A B" << QString() << false << 0;
+        QTest::newRow("right and a pick the next preset") << "Z > A w > A" << "Form4" << false << 1;
+        QTest::newRow("the hard preset, then the window closed") << "Z > A w > > A B" << QString() << false << 2;
+    }
+
+    void thePadWorksTheMenuAndTheWindowsItOpens()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(QString, offen);
+        QFETCH(bool, spiel);
+        QFETCH(int, voreinstellung);
+
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        pad.druecke(schritte);
+
+        QCOMPARE(Form1->spielLaeuft(), spiel);
+        QCOMPARE(Form3->isVisible(), offen == u"Form3");
+        QCOMPARE(Form4->isVisible(), offen == u"Form4");
+        QRadioButton *knoepfe[] = {Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(knoepfe[i]->isChecked(), i == voreinstellung);
+        if (voreinstellung >= 0) {
+            for (QComboBox *box : {Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3, Form4->ComboBox4})
+                QCOMPARE(box->currentIndex(), voreinstellung);
+        }
+    }
+
     // SDL is loaded and started only once a device that could be a controller is readable; then a
     // controller plugged in plays.
     void sdlStartsOnceADeviceIsReadable_data()
@@ -284,7 +428,7 @@ private slots:
 
         Spielumgebung u;
         Spielpad &pad = u.programm.spielpad();
-        QSignalSpy tasten(&pad, &Spielpad::keyPressed);
+        QSignalSpy tasten(&pad, &Spielpad::pressed);
         Geraeteordner geraete;
         QVERIFY(geraete.anlegen(QStringLiteral("event0")));
         pad.deviceFolder = geraete.pfad();
