@@ -1,12 +1,15 @@
 #include "Padsteuerung.h"
 
 #include "Unit1.h"
+#include "Unit5.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 using Knopf = Spielpad::Button;
@@ -42,6 +45,78 @@ int aktivierTaste(QWidget *ziel)
     return Qt::Key_Space;
 }
 
+// The characters the pad picks for a name, in the order up walks them; all of them are in the
+// high-score file's Windows-1252.
+const QString Namenszeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \u00c4\u00d6\u00dc-.!?");
+
+// The name field's character the pad works on: the one selected, or the one after the cursor (past
+// the end, a new one); the whole name selected, as the dialog comes up, means its first.
+qsizetype zeichenstelle(const QLineEdit *feld)
+{
+    return feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
+}
+
+// Shows stelle selected, or the cursor at the end past the last character.
+void zeigeStelle(QLineEdit *feld, qsizetype stelle)
+{
+    if (stelle < feld->text().size())
+        feld->setSelection(int(stelle), 1);
+    else
+        feld->setCursorPosition(int(feld->text().size()));
+}
+
+// Up and down walk the character at the cursor through Namenszeichen, left and right move the
+// cursor (right past the last character adds one), a shoulder or y deletes; a and Start record the
+// name. False for what the field leaves to the other windows' ways (b, Back).
+bool waehleImNamen(QLineEdit *feld, Knopf knopf)
+{
+    QString name = feld->text();
+    qsizetype stelle = qMin(zeichenstelle(feld), name.size());
+    const bool platz = name.size() < feld->maxLength();
+    switch (knopf) {
+    case Knopf::Up:
+    case Knopf::Down: {
+        if (stelle == name.size()) {
+            if (!platz)
+                return true;
+            name.append(knopf == Knopf::Up ? Namenszeichen.back() : Namenszeichen.front());
+        }
+        const qsizetype n = Namenszeichen.size();
+        const qsizetype jetzt = Namenszeichen.indexOf(name.at(stelle).toUpper());
+        const qsizetype vorher = jetzt < 0 ? (knopf == Knopf::Up ? n - 1 : 0) : jetzt;
+        name[stelle] = Namenszeichen.at((vorher + (knopf == Knopf::Up ? 1 : n - 1)) % n);
+        break;
+    }
+    case Knopf::Left:
+        stelle = qMax<qsizetype>(0, stelle - 1);
+        break;
+    case Knopf::Right:
+        if (stelle + 1 >= name.size() && platz)
+            name.append(Namenszeichen.front());
+        stelle = qMin(stelle + 1, name.size() - 1);
+        break;
+    case Knopf::Y:
+    case Knopf::LeftShoulder:
+    case Knopf::RightShoulder:
+        if (stelle == name.size())
+            --stelle;
+        if (stelle < 0)
+            return true;
+        name.remove(stelle, 1);
+        break;
+    case Knopf::A:
+    case Knopf::Start:
+        // Never a new game here: a score not yet recorded would be lost.
+        Form5->Button1->click();
+        return true;
+    default:
+        return false;
+    }
+    feld->setText(name);
+    zeigeStelle(feld, stelle);
+    return true;
+}
+
 // A tap of Alt on the main window: its menu bar takes the keys, on its first item.
 void oeffneMenueleiste()
 {
@@ -75,6 +150,8 @@ void Padsteuerung::gedrueckt(Spielpad::Button knopf)
         return;
     }
     QWidget *ziel = tastenziel();
+    if (Form5 && ziel == Form5->NameEdit && waehleImNamen(Form5->NameEdit, knopf))
+        return;
     switch (knopf) {
     case Knopf::Left:
         tippe(ziel, Qt::Key_Left);

@@ -1,7 +1,8 @@
-#include "Spielumgebung.h"
+#include "Highscoretabelle.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -332,6 +333,102 @@ private slots:
             for (QComboBox *box : {Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3, Form4->ComboBox4})
                 QCOMPARE(box->currentIndex(), voreinstellung);
         }
+    }
+
+    // From the menu to the table and back, nothing but the pad: Start, a game to its end, a name
+    // picked letter by letter, recorded with a, the table closed with b.
+    void aWholeGameIsPlayedFromThePadAlone()
+    {
+        QVERIFY(schreibeDatei(tabelle(kZehn)));
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+
+        pad.druecke(QStringLiteral("S < A"));
+        QVERIFY(Form1->spielLaeuft());
+        QCOMPARE(u.spiel().SpielerX, 150);
+        QCOMPARE(u.spiel().SchussAktiv, 1);
+        u.spiel().Punkte = 650;
+        Form1->GameOver();
+        QVERIFY(!Form1->spielLaeuft());
+        pad.druecke(QStringLiteral("w"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form5->NameEdit));
+
+        pad.druecke(QStringLiteral("^ > ^ > ^ ^"));
+        QCOMPARE(Form5->NameEdit->text(), QStringLiteral("ABC"));
+        pad.druecke(QStringLiteral("A w"));
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form5->isVisible());
+        Plaetze erwartet = kZehn;
+        erwartet.insert(4, {QStringLiteral("ABC"), 650});
+        QCOMPARE(imFenster(), erwartet);
+        QCOMPARE(ausDatei(), erwartet);
+        QVERIFY(!Form1->spielLaeuft());
+
+        pad.druecke(QStringLiteral("B"));
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form1->spielLaeuft());
+    }
+
+    // In the game-over dialog's name field the pad picks the name: up and down walk the character
+    // at the cursor, left and right move it, a shoulder or y deletes, a and Start record.
+    void thePadPicksTheNameLetterByLetter_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("eingetragen");
+
+        // Steps as in Padbedienung::druecke; the dialog comes up with the name from before selected.
+        QTest::newRow("up in an empty field picks A") << "" << "^" << "A" << false;
+        QTest::newRow("down in an empty field picks the last sign") << "" << "v" << "?" << false;
+        QTest::newRow("up past the last sign wraps to A") << "" << "v ^" << "A" << false;
+        QTest::newRow("down from A wraps to the last sign") << "A" << "v" << "?" << false;
+        QTest::newRow("after Z the digits") << "Z" << "^" << "0" << false;
+        QTest::newRow("after 9 a blank, then the umlauts") << "9" << "^ ^ ^ ^" << "\u00dc" << false;
+        QTest::newRow("the umlauts, then the signs") << "\u00dc" << "^ ^ ^ ^" << "?" << false;
+        QTest::newRow("the stick picks too") << "" << "y^ y^ yv yv yv" << "!" << false;
+        QTest::newRow("the name from before starts at its first character") << "ABC" << "^" << "BBC" << false;
+        QTest::newRow("right walks on and adds a character at the end") << "AB" << "> > ^" << "ABB" << false;
+        QTest::newRow("right in an empty field adds A") << "" << ">" << "A" << false;
+        QTest::newRow("left stops at the start") << "AB" << "> < < ^" << "BB" << false;
+        QTest::newRow("twelve characters at most") << "ABCDEFGHIJKL" << "> > > > > > > > > > > > > ^" << "ABCDEFGHIJKM" << false;
+        QTest::newRow("y deletes at the start") << "ABC" << "Y" << "BC" << false;
+        QTest::newRow("the left shoulder deletes under the cursor") << "ABC" << "> [" << "AC" << false;
+        QTest::newRow("past the end the right shoulder deletes the last") << "AB" << "> > ] ] ]" << "" << false;
+        QTest::newRow("deleting in an empty field does nothing") << "" << "Y [ ]" << "" << false;
+        QTest::newRow("a letter typed in small is walked on from its capital") << "x" << "^" << "Y" << false;
+        QTest::newRow("a records the name") << "AB" << "^ A" << "BB" << true;
+        QTest::newRow("Start records the name and starts no game") << "AB" << "S" << "AB" << true;
+        QTest::newRow("Start records a name just picked") << "" << "^ S" << "A" << true;
+        QTest::newRow("b puts the dialog away, the name stays") << "AB" << "B" << "AB" << false;
+    }
+
+    void thePadPicksTheNameLetterByLetter()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, schritte);
+        QFETCH(QString, name);
+        QFETCH(bool, eingetragen);
+
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        QSignalSpy eintragen(Form5, &TForm5::eintragenGewaehlt);
+        Form5->NameEdit->setText(vorher);
+        Form1->Start1Click();
+        Form1->GameOver();
+        pad.druecke(QStringLiteral("w"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form5->NameEdit));
+
+        pad.druecke(schritte);
+        QCOMPARE(Form5->NameEdit->text(), name);
+        QVERIFY(eintragen.count() <= 1);
+        QCOMPARE(eintragen.count() == 1, eingetragen);
+        QVERIFY(!Form1->spielLaeuft());
+        QCOMPARE(Form5->isVisible(), schritte != u"B" && !eingetragen);
     }
 
     // SDL is loaded and started only once a device that could be a controller is readable; then a
