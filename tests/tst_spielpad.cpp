@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -102,6 +105,12 @@ public:
     }
 
     bool bereit() const { return m_controller.bereit() && m_pad.connected(); }
+    // The controller unplugged, and the pad told so.
+    void abziehen()
+    {
+        m_controller.abziehen();
+        m_pad.poll();
+    }
 
     // Steps, separated by spaces, each pressed and let go: S Start, Z Back/Select, A, B and Y the face
     // buttons, [ and ] the shoulders, < > ^ v the D-pad; x< x> y^ yv push the left stick past half
@@ -429,6 +438,50 @@ private slots:
         QCOMPARE(eintragen.count() == 1, eingetragen);
         QVERIFY(!Form1->spielLaeuft());
         QCOMPARE(Form5->isVisible(), schritte != u"B" && !eingetragen);
+    }
+
+    // While a pad is plugged in, the game-over dialog says in one line how the pad picks the name,
+    // below the button, inside the dialog's designed client area, in the game's language.
+    void theDialogTellsHowThePadPicksTheNameWhileOneIsPluggedIn_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<QString>("hinweis");
+
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("Pad: hoch/runter w\u00e4hlt, Y l\u00f6scht, A tr\u00e4gt ein");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringLiteral("Pad: up/down letter, Y deletes, A records");
+    }
+
+    void theDialogTellsHowThePadPicksTheNameWhileOneIsPluggedIn()
+    {
+        QFETCH(QLocale, sprache);
+        QFETCH(QString, hinweis);
+
+        QLocale::setDefault(sprache);
+        Spielumgebung u;
+        QLocale::setDefault(QLocale::system());
+        Form1->Start1Click();
+        Form1->GameOver();
+        QVERIFY(Form5->isVisible());
+        QVERIFY(!Form5->PadHinweis->isVisible());
+
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        QVERIFY(Form5->PadHinweis->isVisible());
+        QCOMPARE(Form5->PadHinweis->text(), hinweis);
+        const QRect platz = Form5->PadHinweis->geometry();
+        QVERIFY(platz.top() > Form5->Button1->geometry().bottom());
+        QVERIFY2(QRect(0, 0, 298, 210).contains(platz), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(platz.x()).arg(platz.y()).arg(platz.width()).arg(platz.height())));
+        QCOMPARE(Form5->size(), QSize(298, 210));
+        QCOMPARE(Form5->Button1->geometry(), QRect(112, 152, 75, 25));
+        for (QWidget *anderes : Form5->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (anderes != Form5->PadHinweis && anderes->isVisible())
+                QVERIFY2(!anderes->geometry().intersects(platz), qPrintable(anderes->objectName()));
+        }
+
+        pad.abziehen();
+        QVERIFY(!Form5->PadHinweis->isVisible());
     }
 
     // SDL is loaded and started only once a device that could be a controller is readable; then a

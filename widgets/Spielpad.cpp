@@ -241,6 +241,7 @@ void Spielpad::open(int deviceIndex)
     m_instance = m_sdl->JoystickInstanceID(m_sdl->GameControllerGetJoystick(m_controller));
     m_settlingPolls = 0;
     pollTimer.setInterval(PlayingPollMs);
+    emit connectedChanged(true);
 }
 
 void Spielpad::openFirst()
@@ -253,6 +254,7 @@ void Spielpad::openFirst()
 
 void Spielpad::close()
 {
+    const bool war = m_controller != nullptr;
     if (m_controller)
         m_sdl->GameControllerClose(m_controller);
     m_controller = nullptr;
@@ -261,6 +263,8 @@ void Spielpad::close()
     m_stickX = m_stickY = 0;
     updateDirection();
     pollTimer.setInterval(IdlePollMs);
+    if (war)
+        emit connectedChanged(false);
 }
 
 void Spielpad::updateDirection()

@@ -65,6 +65,8 @@ public:
 signals:
     // A button pressed, or a direction pressed or repeated while held, on the controller.
     void pressed(Spielpad::Button button);
+    // A controller began or stopped playing.
+    void connectedChanged(bool connected);
 
 private:
     struct Sdl;
