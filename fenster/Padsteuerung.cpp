@@ -24,14 +24,29 @@ QWidget *tastenziel()
     return QApplication::activeWindow();
 }
 
-void tippe(QWidget *ziel, int taste, Qt::KeyboardModifiers umschalter = Qt::NoModifier)
+// Presses and lets go taste on ziel; true when the press was taken.
+bool tippe(QWidget *ziel, int taste, Qt::KeyboardModifiers umschalter = Qt::NoModifier)
 {
     if (!ziel)
-        return;
+        return false;
     QKeyEvent drueck(QEvent::KeyPress, taste, umschalter);
     QCoreApplication::sendEvent(ziel, &drueck);
     QKeyEvent los(QEvent::KeyRelease, taste, umschalter);
     QCoreApplication::sendEvent(ziel, &los);
+    return drueck.isAccepted();
+}
+
+// An arrow key. The focus moves on or back as Tab and Shift+Tab move it where the widget has no use
+// for the arrow (the last of a row of radio buttons), and with left and right on a combo box, whose
+// up and down step through its items: so a pad reaches every control of a window.
+void gehe(QWidget *ziel, int pfeil)
+{
+    const int tab = pfeil == Qt::Key_Down || pfeil == Qt::Key_Right ? Qt::Key_Tab : Qt::Key_Backtab;
+    const bool seitwaerts = pfeil == Qt::Key_Left || pfeil == Qt::Key_Right;
+    if (seitwaerts && ziel && (qobject_cast<QComboBox *>(ziel) || qobject_cast<QComboBox *>(ziel->parentWidget())))
+        tippe(ziel, tab);
+    else if (!tippe(ziel, pfeil) && ziel && !ziel->isWindow())
+        tippe(ziel, tab);
 }
 
 // The key that presses or picks what ziel is: Enter in a list (a combo box's open popup), F4 on a
@@ -154,16 +169,16 @@ void Padsteuerung::gedrueckt(Spielpad::Button knopf)
         return;
     switch (knopf) {
     case Knopf::Left:
-        tippe(ziel, Qt::Key_Left);
+        gehe(ziel, Qt::Key_Left);
         break;
     case Knopf::Right:
-        tippe(ziel, Qt::Key_Right);
+        gehe(ziel, Qt::Key_Right);
         break;
     case Knopf::Up:
-        tippe(ziel, Qt::Key_Up);
+        gehe(ziel, Qt::Key_Up);
         break;
     case Knopf::Down:
-        tippe(ziel, Qt::Key_Down);
+        gehe(ziel, Qt::Key_Down);
         break;
     case Knopf::A:
         tippe(ziel, aktivierTaste(ziel));

@@ -344,6 +344,48 @@ private slots:
         }
     }
 
+    // In the options window the pad reaches every control: an arrow a control has no use for moves
+    // the focus on or back; on a list box up and down step through it, a opens it and picks in it.
+    void thePadReachesAndSetsTheOptionsListBoxes_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QList<int>>("auswahl");
+        QTest::addColumn<bool>("listeOffen");
+
+        QTest::newRow("down leaves the presets for the first box") << "v v" << QList<int>{0, -1, -1, -1} << false;
+        QTest::newRow("down steps on through the box") << "v v v" << QList<int>{1, -1, -1, -1} << false;
+        QTest::newRow("up steps back") << "v v v ^" << QList<int>{0, -1, -1, -1} << false;
+        QTest::newRow("from the last preset too") << "> > v v" << QList<int>{0, -1, -1, -1} << false;
+        QTest::newRow("a opens the box's list") << "v A" << QList<int>{-1, -1, -1, -1} << true;
+        QTest::newRow("a opens the box's list, down and a pick in it") << "v A v A" << QList<int>{1, -1, -1, -1} << false;
+        QTest::newRow("further down in the list") << "v A v v A" << QList<int>{2, -1, -1, -1} << false;
+        QTest::newRow("right moves to the next box") << "v > v" << QList<int>{-1, 0, -1, -1} << false;
+        QTest::newRow("right three times reaches the last box") << "v > > > v v" << QList<int>{-1, -1, -1, 1} << false;
+        QTest::newRow("left moves back a box") << "v > > < v" << QList<int>{-1, 0, -1, -1} << false;
+    }
+
+    void thePadReachesAndSetsTheOptionsListBoxes()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(QList<int>, auswahl);
+        QFETCH(bool, listeOffen);
+
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        pad.druecke(QStringLiteral("Z > A w"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form4->RadioButton1));
+        pad.druecke(schritte);
+
+        QList<int> ist;
+        for (QComboBox *box : {Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3, Form4->ComboBox4})
+            ist.append(box->currentIndex());
+        QCOMPARE(ist, auswahl);
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, listeOffen);
+        QVERIFY(Form4->isVisible());
+    }
+
     // From the menu to the table and back, nothing but the pad: Start, a game to its end, a name
     // picked letter by letter, recorded with a, the table closed with b.
     void aWholeGameIsPlayedFromThePadAlone()
