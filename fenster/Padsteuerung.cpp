@@ -1,5 +1,6 @@
 #include "Padsteuerung.h"
 
+#include "Fenster.h"
 #include "Unit1.h"
 #include "Unit5.h"
 
@@ -132,9 +133,12 @@ bool waehleImNamen(QLineEdit *feld, Knopf knopf)
     return true;
 }
 
-// A tap of Alt on the main window: its menu bar takes the keys, on its first item.
+// A tap of Alt on the main window: its menu bar takes the keys, on its first item; from another
+// window, once the main window is the active one.
 void oeffneMenueleiste()
 {
+    if (QApplication::activeWindow() != Form1)
+        Fenster::bringToFront(Form1);
     QKeyEvent vorab(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(Form1, &vorab);
     tippe(Form1, Qt::Key_Alt, Qt::AltModifier);

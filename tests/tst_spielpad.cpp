@@ -114,12 +114,13 @@ public:
 
     // Steps, separated by spaces, each pressed and let go: S Start, Z Back/Select, A, B and Y the face
     // buttons, [ and ] the shoulders, < > ^ v the D-pad; x< x> y^ yv push the left stick past half
-    // way and let it back; w waits until the game's window now on screen is the active one.
+    // way and let it back; w waits until the game's window now on screen is the active one, m until
+    // the main window is.
     void druecke(const QString &schritte)
     {
         for (const QString &schritt : schritte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (schritt == u"w") {
-                QVERIFY(wirdAktiv(offenesFenster()));
+            if (schritt == u"w" || schritt == u"m") {
+                QVERIFY(wirdAktiv(schritt == u"w" ? offenesFenster() : Form1));
                 continue;
             }
             if (schritt.size() == 2) {
@@ -316,6 +317,9 @@ private slots:
         QTest::newRow("b closes the table") << "Z > > A w B" << QString() << false << -1;
         QTest::newRow("a picks the preset under the focus") << "Z > A w A B" << QString() << false << 0;
         QTest::newRow("right and a pick the next preset") << "Z > A w > A" << "Form4" << false << 1;
+        QTest::newRow("Back from the options window takes the main window's menu")
+            << "Z > A w Z m A" << "Form4" << true << -1;
+        QTest::newRow("Back from the table too") << "Z > > A w Z m A" << "Form3" << true << -1;
         QTest::newRow("the hard preset, then the window closed") << "Z > A w > > A B" << QString() << false << 2;
     }
 

@@ -12,9 +12,9 @@ struct _SDL_GameController;
 
 // A game controller and what is pressed on it. The first controller attached plays: the D-pad or the
 // left stick pushed past half way press a direction, which repeats while held like a held key; the
-// buttons press once per press. Controllers may come and go at any time. SDL's library is loaded only once an input device that
-// could be a controller is readable; without one, without SDL, or without a controller, nothing is
-// pressed.
+// buttons press once per press. Controllers may come and go at any time. SDL's library is loaded
+// only once an input device that could be a controller is readable; without one, without SDL, or
+// without a controller, nothing is pressed.
 class Spielpad : public QObject
 {
     Q_OBJECT
