@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -23,6 +22,13 @@ QWidget *tastenziel()
     if (QWidget *fokus = QApplication::focusWidget())
         return fokus;
     return QApplication::activeWindow();
+}
+
+// True when ziel is a T or a part of one (a combo box's text field, a list's viewport).
+template<typename T>
+bool teilVon(const QWidget *ziel)
+{
+    return ziel && (qobject_cast<const T *>(ziel) || qobject_cast<const T *>(ziel->parentWidget()));
 }
 
 // Presses and lets go taste on ziel; true when the press was taken.
@@ -44,7 +50,7 @@ void gehe(QWidget *ziel, int pfeil)
 {
     const int tab = pfeil == Qt::Key_Down || pfeil == Qt::Key_Right ? Qt::Key_Tab : Qt::Key_Backtab;
     const bool seitwaerts = pfeil == Qt::Key_Left || pfeil == Qt::Key_Right;
-    if (seitwaerts && ziel && (qobject_cast<QComboBox *>(ziel) || qobject_cast<QComboBox *>(ziel->parentWidget())))
+    if (seitwaerts && teilVon<QComboBox>(ziel))
         tippe(ziel, tab);
     else if (!tippe(ziel, pfeil) && ziel && !ziel->isWindow())
         tippe(ziel, tab);
@@ -54,9 +60,9 @@ void gehe(QWidget *ziel, int pfeil)
 // combo box, whose Space would type into its text, Space on buttons and everything else.
 int aktivierTaste(QWidget *ziel)
 {
-    if (qobject_cast<QAbstractItemView *>(ziel) || (ziel && qobject_cast<QAbstractItemView *>(ziel->parentWidget())))
+    if (teilVon<QAbstractItemView>(ziel))
         return Qt::Key_Return;
-    if (qobject_cast<QComboBox *>(ziel) || (ziel && qobject_cast<QComboBox *>(ziel->parentWidget())))
+    if (teilVon<QComboBox>(ziel))
         return Qt::Key_F4;
     return Qt::Key_Space;
 }
