@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -188,8 +189,9 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QApplication::setQuitOnLastWindowClosed(false);
     Fenster::deferExtensionIcon();
     ErzeugeFormulare(m_klang, zufall ? *zufall : m_zufall, tabelle);
-    QObject::connect(&m_pad, &Spielpad::keyPressed, Form1, &TForm1::Tastendruck);
+    QObject::connect(&m_pad, &Spielpad::pressed, &m_padsteuerung, &Padsteuerung::gedrueckt);
     QObject::connect(Form1, &TForm1::angehalten, &m_pad, &Spielpad::stopRepeat);
+    QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     new PadNachErstemBild(Form1->windowHandle(), m_pad);
 }

@@ -2,6 +2,7 @@
 
 #include "Einstellungsdatei.h"
 #include "Klang.h"
+#include "Padsteuerung.h"
 #include "Spaltenzufall.h"
 #include "Spielpad.h"
 
@@ -47,8 +48,9 @@ void FreigebenFormulare();
 // The program from start-up to its end, once the application object exists: the application's name,
 // the main window as the one that ends it, the sound, the column draw and the five windows, freed
 // again at the end. Without a klang the cues play on the sound output; without a zufall the columns
-// are drawn as in every run. A klang or zufall given must outlive the program. The gamepad presses the
-// main window's keys; it starts once the main window is first on screen. M mutes the cues and turns
+// are drawn as in every run. A klang or zufall given must outlive the program. The gamepad plays the
+// game and, where no game runs, works the windows (see Padsteuerung); it starts once the main window
+// is first on screen. M mutes the cues and turns
 // them on again; the choice is kept in the player's settings file for the next run where that file
 // can be saved, and for this run alone where not. The windows speak the language of the default
 // locale (the system's, unless the program set another) when the game has a translation for it,
@@ -61,7 +63,7 @@ public:
     Programm(const Programm &) = delete;
     Programm &operator=(const Programm &) = delete;
 
-    // The gamepad that presses the main window's keys.
+    // The gamepad that plays and works the windows.
     Spielpad &spielpad() { return m_pad; }
     // The cues as the game plays them, muted or not.
     Klangschalter &klang() { return m_klang; }
@@ -76,4 +78,5 @@ private:
     Klangschalter m_klang;
     LcgSpaltenzufall m_zufall;
     Spielpad m_pad;
+    Padsteuerung m_padsteuerung;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
 
@@ -150,4 +151,10 @@ void TForm3::PunkteAusgeben()
         tafel.textOut(60, y, PlatzName[k], 96);
         tafel.textOut(160, y, QString::number(PlatzScore[k]));
     }
+}
+
+void TForm3::keyPressEvent(QKeyEvent *e)
+{
+    if (!Fenster::closeOnEscape(this, e))
+        Formular<QWidget>::keyPressEvent(e);
 }

@@ -56,6 +56,10 @@ signals:
     // The table could not be saved; meldung says why. Sent once the file is unlocked again.
     void speichernAbgelehnt(const QString &meldung);
 
+protected:
+    // Escape closes the table as its title bar's close button does.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     // Runs arbeit on the file of the activation under way, or on the file opened for it alone.
     void mitDatei(const std::function<void(IniDatei &)> &arbeit);

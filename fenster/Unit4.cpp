@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -240,4 +241,10 @@ void TForm4::hideEvent(QHideEvent *e)
 void TForm4::Optionenschlieen1Click()
 {
     hide();
+}
+
+void TForm4::keyPressEvent(QKeyEvent *e)
+{
+    if (!Fenster::closeOnEscape(this, e))
+        Formular<QMainWindow>::keyPressEvent(e);
 }

@@ -48,6 +48,8 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    // Escape closes the window as its title bar's close button does.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void OnCreate();

@@ -11,6 +11,12 @@
 
 TForm5 *Form5 = nullptr;
 
+namespace {
+// The dialog's designed client area.
+constexpr int Breite = 298;
+constexpr int Hoehe = 210;
+} // namespace
+
 TForm5::TForm5(QWidget *eltern)
     : Formular<QWidget>(eltern, Qt::Window)
 {
@@ -38,8 +44,12 @@ TForm5::TForm5(QWidget *eltern)
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     setTabOrder(NameEdit, Button1);
+    //: How the gamepad picks the name: up/down the letter, a shoulder or Y deletes, A records.
+    PadHinweis = Fenster::whiteLabel(this, tr("Pad: hoch/runter wählt, Y löscht, A trägt ein"), 0, 186);
+    PadHinweis->move((Breite - PadHinweis->width()) / 2, PadHinweis->y());
+    PadHinweis->hide();
 
-    Fenster::place(this, 275, 304, 298, 210);
+    Fenster::place(this, 275, 304, Breite, Hoehe);
 }
 
 void TForm5::OnActivate()
@@ -58,10 +68,8 @@ void TForm5::holeNachVorn()
 
 void TForm5::keyPressEvent(QKeyEvent *e)
 {
-    // Escape puts the dialog away as its title bar's close button does; the score stays to be recorded.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
-        close();
-    else
+    // Escape puts the dialog away; the score stays to be recorded.
+    if (!Fenster::closeOnEscape(this, e))
         Formular<QWidget>::keyPressEvent(e);
 }
 

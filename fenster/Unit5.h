@@ -28,6 +28,8 @@ public:
     QLabel *Label5;
     QLineEdit *NameEdit;
     QPushButton *Button1;
+    // One line below the button on how the gamepad picks the name; shown while a pad is plugged in.
+    QLabel *PadHinweis;
 
     void OnActivate() override;
     void Button1Click();

@@ -1,6 +1,12 @@
-#include "Spielumgebung.h"
+#include "Highscoretabelle.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -14,11 +20,18 @@
 // Buttons and axes of SDL's virtual controller, as its built-in mapping names them.
 enum : int {
     KnopfA = 0,
+    KnopfB = 1,
+    KnopfY = 3,
+    KnopfZurueck = 4,
     KnopfStart = 6,
+    KnopfSchulterLinks = 9,
     KnopfSchulterRechts = 10,
+    KnopfHoch = 11,
+    KnopfRunter = 12,
     KnopfLinks = 13,
     KnopfRechts = 14,
     AchseLinksX = 0,
+    AchseLinksY = 1,
 };
 
 // A controller plugged in for the test: SDL's virtual joystick, its buttons and stick set by the test.
@@ -41,7 +54,7 @@ public:
 
     bool bereit() const { return m_joystick != nullptr; }
     void knopf(int knopf, bool gedrueckt) { SDL_JoystickSetVirtualButton(m_joystick, knopf, gedrueckt); }
-    void stick(int wert) { SDL_JoystickSetVirtualAxis(m_joystick, AchseLinksX, Sint16(wert)); }
+    void stick(int wert, int achse = AchseLinksX) { SDL_JoystickSetVirtualAxis(m_joystick, achse, Sint16(wert)); }
     void abziehen()
     {
         if (!m_joystick)
@@ -75,6 +88,101 @@ public:
 
 private:
     QTemporaryDir m_ordner;
+};
+
+// A program's pad with a controller plugged in and playing, pressed by the test step by step.
+class Padbedienung
+{
+public:
+    explicit Padbedienung(Spielumgebung &u)
+        : m_pad(u.programm.spielpad())
+    {
+        if (!m_geraete.anlegen(QStringLiteral("event0")))
+            return;
+        m_pad.deviceFolder = m_geraete.pfad();
+        if (m_pad.start())
+            m_pad.poll();
+    }
+
+    bool bereit() const { return m_controller.bereit() && m_pad.connected(); }
+    // The controller unplugged, and the pad told so.
+    void abziehen()
+    {
+        m_controller.abziehen();
+        m_pad.poll();
+    }
+
+    // Steps, separated by spaces, each pressed and let go: S Start, Z Back/Select, A, B and Y the face
+    // buttons, [ and ] the shoulders, < > ^ v the D-pad; x< x> y^ yv push the left stick past half
+    // way and let it back; w waits until the game's window now on screen is the active one, m until
+    // the main window is.
+    void druecke(const QString &schritte)
+    {
+        for (const QString &schritt : schritte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (schritt == u"w" || schritt == u"m") {
+                QVERIFY(wirdAktiv(schritt == u"w" ? offenesFenster() : Form1));
+                continue;
+            }
+            if (schritt.size() == 2) {
+                const int achse = schritt.at(0) == u'x' ? AchseLinksX : AchseLinksY;
+                const int wert = schritt.at(1) == u'<' || schritt.at(1) == u'^' ? -20000 : 20000;
+                m_controller.stick(wert, achse);
+                m_pad.poll();
+                m_controller.stick(0, achse);
+                m_pad.poll();
+                continue;
+            }
+            const int knopf = knopfZu(schritt.at(0));
+            m_controller.knopf(knopf, true);
+            m_pad.poll();
+            m_controller.knopf(knopf, false);
+            m_pad.poll();
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    static int knopfZu(QChar c)
+    {
+        switch (c.unicode()) {
+        case 'S':
+            return KnopfStart;
+        case 'Z':
+            return KnopfZurueck;
+        case 'A':
+            return KnopfA;
+        case 'B':
+            return KnopfB;
+        case 'Y':
+            return KnopfY;
+        case '[':
+            return KnopfSchulterLinks;
+        case ']':
+            return KnopfSchulterRechts;
+        case '<':
+            return KnopfLinks;
+        case '>':
+            return KnopfRechts;
+        case '^':
+            return KnopfHoch;
+        default:
+            return KnopfRunter;
+        }
+    }
+
+    // The window the last step brought up: the table, the options or the game-over dialog.
+    static QWidget *offenesFenster()
+    {
+        for (QWidget *fenster : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)}) {
+            if (fenster->isVisible())
+                return fenster;
+        }
+        return Form1;
+    }
+
+    Spielpad &m_pad;
+    Geraeteordner m_geraete;
+    VirtuellesPad m_controller;
 };
 
 // The gamepad drives the cannon through the main window's keys, with the game's rules unchanged.
@@ -190,6 +298,238 @@ private slots:
         QCOMPARE(pad.repeatTimer.isActive(), wiederholt);
     }
 
+    // Where no game runs, the pad works the windows: Back/Select takes the main window's menu bar, the
+    // arrows walk it and a chooses; b closes the window it opened; Start starts a game.
+    void thePadWorksTheMenuAndTheWindowsItOpens_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("offen");
+        QTest::addColumn<bool>("spiel");
+        QTest::addColumn<int>("voreinstellung");
+
+        // Steps as in druecke(); w waits for the window just opened to be the active one.
+        QTest::newRow("Start starts a game") << "S" << QString() << true << -1;
+        QTest::newRow("Back and a choose Start") << "Z A" << QString() << true << -1;
+        QTest::newRow("Back, right and a open the options") << "Z > A w" << "Form4" << false << -1;
+        QTest::newRow("the stick walks the menu bar too") << "Z x> A w" << "Form4" << false << -1;
+        QTest::newRow("Back, two rights and a open the table") << "Z > > A w" << "Form3" << false << -1;
+        QTest::newRow("b closes the options window") << "Z > A w B" << QString() << false << -1;
+        QTest::newRow("b closes the table") << "Z > > A w B" << QString() << false << -1;
+        QTest::newRow("a picks the preset under the focus") << "Z > A w A B" << QString() << false << 0;
+        QTest::newRow("right and a pick the next preset") << "Z > A w > A" << "Form4" << false << 1;
+        QTest::newRow("Back from the options window takes the main window's menu")
+            << "Z > A w Z m A" << "Form4" << true << -1;
+        QTest::newRow("Back from the table too") << "Z > > A w Z m A" << "Form3" << true << -1;
+        QTest::newRow("the hard preset, then the window closed") << "Z > A w > > A B" << QString() << false << 2;
+    }
+
+    void thePadWorksTheMenuAndTheWindowsItOpens()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(QString, offen);
+        QFETCH(bool, spiel);
+        QFETCH(int, voreinstellung);
+
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        pad.druecke(schritte);
+
+        QCOMPARE(Form1->spielLaeuft(), spiel);
+        QCOMPARE(Form3->isVisible(), offen == u"Form3");
+        QCOMPARE(Form4->isVisible(), offen == u"Form4");
+        QRadioButton *knoepfe[] = {Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(knoepfe[i]->isChecked(), i == voreinstellung);
+        if (voreinstellung >= 0) {
+            for (QComboBox *box : {Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3, Form4->ComboBox4})
+                QCOMPARE(box->currentIndex(), voreinstellung);
+        }
+    }
+
+    // In the options window the pad reaches every control: an arrow a control has no use for moves
+    // the focus on or back; on a list box up and down step through it, a opens it and picks in it.
+    void thePadReachesAndSetsTheOptionsListBoxes_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QList<int>>("auswahl");
+        QTest::addColumn<bool>("listeOffen");
+
+        QTest::newRow("down leaves the presets for the first box") << "v v" << QList<int>{0, -1, -1, -1} << false;
+        QTest::newRow("down steps on through the box") << "v v v" << QList<int>{1, -1, -1, -1} << false;
+        QTest::newRow("up steps back") << "v v v ^" << QList<int>{0, -1, -1, -1} << false;
+        QTest::newRow("from the last preset too") << "> > v v" << QList<int>{0, -1, -1, -1} << false;
+        QTest::newRow("a opens the box's list") << "v A" << QList<int>{-1, -1, -1, -1} << true;
+        QTest::newRow("a opens the box's list, down and a pick in it") << "v A v A" << QList<int>{1, -1, -1, -1} << false;
+        QTest::newRow("further down in the list") << "v A v v A" << QList<int>{2, -1, -1, -1} << false;
+        QTest::newRow("right moves to the next box") << "v > v" << QList<int>{-1, 0, -1, -1} << false;
+        QTest::newRow("right three times reaches the last box") << "v > > > v v" << QList<int>{-1, -1, -1, 1} << false;
+        QTest::newRow("left moves back a box") << "v > > < v" << QList<int>{-1, 0, -1, -1} << false;
+    }
+
+    void thePadReachesAndSetsTheOptionsListBoxes()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(QList<int>, auswahl);
+        QFETCH(bool, listeOffen);
+
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        pad.druecke(QStringLiteral("Z > A w"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form4->RadioButton1));
+        pad.druecke(schritte);
+
+        QList<int> ist;
+        for (QComboBox *box : {Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3, Form4->ComboBox4})
+            ist.append(box->currentIndex());
+        QCOMPARE(ist, auswahl);
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, listeOffen);
+        QVERIFY(Form4->isVisible());
+    }
+
+    // From the menu to the table and back, nothing but the pad: Start, a game to its end, a name
+    // picked letter by letter, recorded with a, the table closed with b.
+    void aWholeGameIsPlayedFromThePadAlone()
+    {
+        QVERIFY(schreibeDatei(tabelle(kZehn)));
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+
+        pad.druecke(QStringLiteral("S < A"));
+        QVERIFY(Form1->spielLaeuft());
+        QCOMPARE(u.spiel().SpielerX, 150);
+        QCOMPARE(u.spiel().SchussAktiv, 1);
+        u.spiel().Punkte = 650;
+        Form1->GameOver();
+        QVERIFY(!Form1->spielLaeuft());
+        pad.druecke(QStringLiteral("w"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form5->NameEdit));
+
+        pad.druecke(QStringLiteral("^ > ^ > ^ ^"));
+        QCOMPARE(Form5->NameEdit->text(), QStringLiteral("ABC"));
+        pad.druecke(QStringLiteral("A w"));
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form5->isVisible());
+        Plaetze erwartet = kZehn;
+        erwartet.insert(4, {QStringLiteral("ABC"), 650});
+        QCOMPARE(imFenster(), erwartet);
+        QCOMPARE(ausDatei(), erwartet);
+        QVERIFY(!Form1->spielLaeuft());
+
+        pad.druecke(QStringLiteral("B"));
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form1->spielLaeuft());
+    }
+
+    // In the game-over dialog's name field the pad picks the name: up and down walk the character
+    // at the cursor, left and right move it, a shoulder or y deletes, a and Start record.
+    void thePadPicksTheNameLetterByLetter_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("eingetragen");
+
+        // Steps as in Padbedienung::druecke; the dialog comes up with the name from before selected.
+        QTest::newRow("up in an empty field picks A") << "" << "^" << "A" << false;
+        QTest::newRow("down in an empty field picks the last sign") << "" << "v" << "?" << false;
+        QTest::newRow("up past the last sign wraps to A") << "" << "v ^" << "A" << false;
+        QTest::newRow("down from A wraps to the last sign") << "A" << "v" << "?" << false;
+        QTest::newRow("after Z the digits") << "Z" << "^" << "0" << false;
+        QTest::newRow("after 9 a blank, then the umlauts") << "9" << "^ ^ ^ ^" << "\u00dc" << false;
+        QTest::newRow("the umlauts, then the signs") << "\u00dc" << "^ ^ ^ ^" << "?" << false;
+        QTest::newRow("the stick picks too") << "" << "y^ y^ yv yv yv" << "!" << false;
+        QTest::newRow("the name from before starts at its first character") << "ABC" << "^" << "BBC" << false;
+        QTest::newRow("right walks on and adds a character at the end") << "AB" << "> > ^" << "ABB" << false;
+        QTest::newRow("right in an empty field adds A") << "" << ">" << "A" << false;
+        QTest::newRow("left stops at the start") << "AB" << "> < < ^" << "BB" << false;
+        QTest::newRow("twelve characters at most") << "ABCDEFGHIJKL" << "> > > > > > > > > > > > > ^" << "ABCDEFGHIJKM" << false;
+        QTest::newRow("y deletes at the start") << "ABC" << "Y" << "BC" << false;
+        QTest::newRow("the left shoulder deletes under the cursor") << "ABC" << "> [" << "AC" << false;
+        QTest::newRow("past the end the right shoulder deletes the last") << "AB" << "> > ] ] ]" << "" << false;
+        QTest::newRow("deleting in an empty field does nothing") << "" << "Y [ ]" << "" << false;
+        QTest::newRow("a letter typed in small is walked on from its capital") << "x" << "^" << "Y" << false;
+        QTest::newRow("a records the name") << "AB" << "^ A" << "BB" << true;
+        QTest::newRow("Start records the name and starts no game") << "AB" << "S" << "AB" << true;
+        QTest::newRow("Start records a name just picked") << "" << "^ S" << "A" << true;
+        QTest::newRow("b puts the dialog away, the name stays") << "AB" << "B" << "AB" << false;
+    }
+
+    void thePadPicksTheNameLetterByLetter()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, schritte);
+        QFETCH(QString, name);
+        QFETCH(bool, eingetragen);
+
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        QSignalSpy eintragen(Form5, &TForm5::eintragenGewaehlt);
+        Form5->NameEdit->setText(vorher);
+        Form1->Start1Click();
+        Form1->GameOver();
+        pad.druecke(QStringLiteral("w"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form5->NameEdit));
+
+        pad.druecke(schritte);
+        QCOMPARE(Form5->NameEdit->text(), name);
+        QVERIFY(eintragen.count() <= 1);
+        QCOMPARE(eintragen.count() == 1, eingetragen);
+        QVERIFY(!Form1->spielLaeuft());
+        QCOMPARE(Form5->isVisible(), schritte != u"B" && !eingetragen);
+    }
+
+    // While a pad is plugged in, the game-over dialog says in one line how the pad picks the name,
+    // below the button, inside the dialog's designed client area, in the game's language.
+    void theDialogTellsHowThePadPicksTheNameWhileOneIsPluggedIn_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<QString>("hinweis");
+
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("Pad: hoch/runter w\u00e4hlt, Y l\u00f6scht, A tr\u00e4gt ein");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringLiteral("Pad: up/down letter, Y deletes, A records");
+    }
+
+    void theDialogTellsHowThePadPicksTheNameWhileOneIsPluggedIn()
+    {
+        QFETCH(QLocale, sprache);
+        QFETCH(QString, hinweis);
+
+        QLocale::setDefault(sprache);
+        Spielumgebung u;
+        QLocale::setDefault(QLocale::system());
+        Form1->Start1Click();
+        Form1->GameOver();
+        QVERIFY(Form5->isVisible());
+        QVERIFY(!Form5->PadHinweis->isVisible());
+
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        QVERIFY(Form5->PadHinweis->isVisible());
+        QCOMPARE(Form5->PadHinweis->text(), hinweis);
+        const QRect platz = Form5->PadHinweis->geometry();
+        QVERIFY(platz.top() > Form5->Button1->geometry().bottom());
+        QVERIFY2(QRect(0, 0, 298, 210).contains(platz), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(platz.x()).arg(platz.y()).arg(platz.width()).arg(platz.height())));
+        QCOMPARE(Form5->size(), QSize(298, 210));
+        QCOMPARE(Form5->Button1->geometry(), QRect(112, 152, 75, 25));
+        for (QWidget *anderes : Form5->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (anderes != Form5->PadHinweis && anderes->isVisible())
+                QVERIFY2(!anderes->geometry().intersects(platz), qPrintable(anderes->objectName()));
+        }
+
+        pad.abziehen();
+        QVERIFY(!Form5->PadHinweis->isVisible());
+    }
+
     // SDL is loaded and started only once a device that could be a controller is readable; then a
     // controller plugged in plays.
     void sdlStartsOnceADeviceIsReadable_data()
@@ -284,7 +624,7 @@ private slots:
 
         Spielumgebung u;
         Spielpad &pad = u.programm.spielpad();
-        QSignalSpy tasten(&pad, &Spielpad::keyPressed);
+        QSignalSpy tasten(&pad, &Spielpad::pressed);
         Geraeteordner geraete;
         QVERIFY(geraete.anlegen(QStringLiteral("event0")));
         pad.deviceFolder = geraete.pfad();

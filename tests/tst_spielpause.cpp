@@ -221,7 +221,7 @@ private slots:
         else if (zurueck == u"Pause")
             tippe(Qt::Key_Pause);
         else if (zurueck == u"pad")
-            emit u.programm.spielpad().keyPressed(Qt::Key_Pause);
+            emit u.programm.spielpad().pressed(Spielpad::Button::Start);
         else
             QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(100, 100));
         QVERIFY(!Form1->pausiert());

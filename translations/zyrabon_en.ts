@@ -159,5 +159,10 @@
         <extracomment>The button that records the name and the score in the high-score table.</extracomment>
         <translation>High Score</translation>
     </message>
+    <message>
+        <source>Pad: hoch/runter wählt, Y löscht, A trägt ein</source>
+        <extracomment>How the gamepad picks the name: up/down the letter, a shoulder or Y deletes, A records.</extracomment>
+        <translation>Pad: up/down letter, Y deletes, A records</translation>
+    </message>
 </context>
 </TS>

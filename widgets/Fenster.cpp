@@ -6,6 +6,7 @@
 #include <QBackingStore>
 #include <QIcon>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -402,6 +403,14 @@ void show(QWidget *window)
 void keepAbove(QWidget *window, QWidget *owner)
 {
     new Ueberordnung(window, owner);
+}
+
+bool closeOnEscape(QWidget *window, const QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier)
+        return false;
+    window->close();
+    return true;
 }
 
 void bringToFront(QWidget *window)

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QImage;
+class QKeyEvent;
 class QLabel;
 class QRect;
 class QRegion;
@@ -16,6 +17,9 @@ namespace Fenster {
 void show(QWidget *window);
 // Shows the window, restored if it was minimised, in front of the others and active, wherever it was.
 void bringToFront(QWidget *window);
+
+// Escape without modifiers closes window as its title bar's close button does; true when e was that.
+bool closeOnEscape(QWidget *window, const QKeyEvent *e);
 
 // Whenever window is shown, the window system keeps it above owner (both top-level windows), also
 // while owner is full screen; each stays a window of its own for Qt.

@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -27,6 +28,30 @@ struct Spielpad::Sdl
     SDL_FUNKTIONEN(SDL_FELD)
 #undef SDL_FELD
 };
+
+namespace {
+std::optional<Spielpad::Button> knopfZu(Uint8 knopf)
+{
+    switch (knopf) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Spielpad::Button::A;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Spielpad::Button::B;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Spielpad::Button::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return Spielpad::Button::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return Spielpad::Button::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Spielpad::Button::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Spielpad::Button::RightShoulder;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 Spielpad::Spielpad(QObject *parent)
     : QObject(parent)
@@ -169,23 +194,25 @@ void Spielpad::poll()
                     m_dpadRight = down;
                     updateDirection();
                     break;
-                case SDL_CONTROLLER_BUTTON_A:
-                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                    if (down)
-                        emit keyPressed(Qt::Key_Space);
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    m_dpadUp = down;
+                    updateDirection();
                     break;
-                case SDL_CONTROLLER_BUTTON_START:
-                    if (down)
-                        emit keyPressed(Qt::Key_Pause);
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    m_dpadDown = down;
+                    updateDirection();
                     break;
                 default:
+                    if (const auto knopf = knopfZu(e.cbutton.button); down && knopf)
+                        emit pressed(*knopf);
                     break;
                 }
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (m_controller && e.caxis.which == m_instance && e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                m_stickX = e.caxis.value;
+            if (m_controller && e.caxis.which == m_instance
+                && (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
+                (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? m_stickX : m_stickY) = e.caxis.value;
                 updateDirection();
             }
             break;
@@ -197,13 +224,13 @@ void Spielpad::poll()
 
 void Spielpad::repeat()
 {
-    if (!m_direction) {
+    if (!m_directionHeld) {
         repeatTimer.stop();
         return;
     }
     const int rate = qMax(1, QGuiApplication::styleHints()->keyboardAutoRepeatRate());
     repeatTimer.setInterval(qMax(1, 1000 / rate));
-    emit keyPressed(m_direction);
+    emit pressed(m_direction);
 }
 
 void Spielpad::open(int deviceIndex)
@@ -214,6 +241,7 @@ void Spielpad::open(int deviceIndex)
     m_instance = m_sdl->JoystickInstanceID(m_sdl->GameControllerGetJoystick(m_controller));
     m_settlingPolls = 0;
     pollTimer.setInterval(PlayingPollMs);
+    emit connectedChanged(true);
 }
 
 void Spielpad::openFirst()
@@ -226,14 +254,17 @@ void Spielpad::openFirst()
 
 void Spielpad::close()
 {
+    const bool war = m_controller != nullptr;
     if (m_controller)
         m_sdl->GameControllerClose(m_controller);
     m_controller = nullptr;
     m_instance = -1;
-    m_dpadLeft = m_dpadRight = false;
-    m_stickX = 0;
+    m_dpadLeft = m_dpadRight = m_dpadUp = m_dpadDown = false;
+    m_stickX = m_stickY = 0;
     updateDirection();
     pollTimer.setInterval(IdlePollMs);
+    if (war)
+        emit connectedChanged(false);
 }
 
 void Spielpad::updateDirection()
@@ -241,13 +272,22 @@ void Spielpad::updateDirection()
     const int halfWay = SDL_JOYSTICK_AXIS_MAX / 2;
     const bool left = m_dpadLeft || m_stickX < -halfWay;
     const bool right = m_dpadRight || m_stickX > halfWay;
-    const int direction = left == right ? 0 : (left ? int(Qt::Key_Left) : int(Qt::Key_Right));
-    if (direction == m_direction)
+    // SDL's Y axis grows downwards.
+    const bool up = m_dpadUp || m_stickY < -halfWay;
+    const bool down = m_dpadDown || m_stickY > halfWay;
+    // Left or right wins over up or down: the game's cannon moves sideways only.
+    std::optional<Button> direction;
+    if (left != right)
+        direction = left ? Button::Left : Button::Right;
+    else if (up != down)
+        direction = up ? Button::Up : Button::Down;
+    if (direction.has_value() == m_directionHeld && (!direction || *direction == m_direction))
         return;
-    m_direction = direction;
+    m_directionHeld = direction.has_value();
     repeatTimer.stop();
     if (!direction)
         return;
-    emit keyPressed(direction);
+    m_direction = *direction;
+    emit pressed(m_direction);
     repeatTimer.start(RepeatDelayMs);
 }

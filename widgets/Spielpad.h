@@ -10,16 +10,20 @@
 
 struct _SDL_GameController;
 
-// A game controller as a second keyboard. The first controller attached plays: the D-pad or the left
-// stick pushed past half way press Qt::Key_Left and Qt::Key_Right, which repeat while held like a held
-// key; the south face button and the right shoulder press Qt::Key_Space, Start presses Qt::Key_Pause.
-// Controllers may come and go at any time. SDL's library is loaded only once an input device that
-// could be a controller is readable; without one, without SDL, or without a controller, nothing is
-// pressed.
+// A game controller and what is pressed on it. The first controller attached plays: the D-pad or the
+// left stick pushed past half way press a direction, which repeats while held like a held key; the
+// buttons press once per press. Controllers may come and go at any time. SDL's library is loaded
+// only once an input device that could be a controller is readable; without one, without SDL, or
+// without a controller, nothing is pressed.
 class Spielpad : public QObject
 {
     Q_OBJECT
 public:
+    // The controller's buttons by place, as SDL names them: A is the lower face button, B the right
+    // one, Y the upper one; Back is also labelled Select.
+    enum class Button { Left, Right, Up, Down, A, B, Y, Back, Start, LeftShoulder, RightShoulder };
+    Q_ENUM(Button)
+
     explicit Spielpad(QObject *parent = nullptr);
     ~Spielpad() override;
     Spielpad(const Spielpad &) = delete;
@@ -59,8 +63,10 @@ public:
     static constexpr int RepeatDelayMs = 500;
 
 signals:
-    // A key pressed, or repeated while held, on the controller.
-    void keyPressed(int key);
+    // A button pressed, or a direction pressed or repeated while held, on the controller.
+    void pressed(Spielpad::Button button);
+    // A controller began or stopped playing.
+    void connectedChanged(bool connected);
 
 private:
     struct Sdl;
@@ -88,6 +94,10 @@ private:
     int m_settlingPolls = 0;
     bool m_dpadLeft = false;
     bool m_dpadRight = false;
+    bool m_dpadUp = false;
+    bool m_dpadDown = false;
     int m_stickX = 0;
-    int m_direction = 0; // Qt::Key_Left, Qt::Key_Right or 0
+    int m_stickY = 0;
+    bool m_directionHeld = false;
+    Button m_direction = Button::Left; // while m_directionHeld
 };

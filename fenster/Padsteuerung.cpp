@@ -1,0 +1,208 @@
+#include "Padsteuerung.h"
+
+#include "Fenster.h"
+#include "Unit1.h"
+#include "Unit5.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+using Knopf = Spielpad::Button;
+
+// Where a key typed now would go: the open popup, the focused widget, or else the active window.
+QWidget *tastenziel()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget *fokus = QApplication::focusWidget())
+        return fokus;
+    return QApplication::activeWindow();
+}
+
+// True when ziel is a T or a part of one (a combo box's text field, a list's viewport).
+template<typename T>
+bool teilVon(const QWidget *ziel)
+{
+    return ziel && (qobject_cast<const T *>(ziel) || qobject_cast<const T *>(ziel->parentWidget()));
+}
+
+// Presses and lets go taste on ziel; true when the press was taken.
+bool tippe(QWidget *ziel, int taste, Qt::KeyboardModifiers umschalter = Qt::NoModifier)
+{
+    if (!ziel)
+        return false;
+    QKeyEvent drueck(QEvent::KeyPress, taste, umschalter);
+    QCoreApplication::sendEvent(ziel, &drueck);
+    QKeyEvent los(QEvent::KeyRelease, taste, umschalter);
+    QCoreApplication::sendEvent(ziel, &los);
+    return drueck.isAccepted();
+}
+
+// An arrow key. The focus moves on or back as Tab and Shift+Tab move it where the widget has no use
+// for the arrow (the last of a row of radio buttons), and with left and right on a combo box, whose
+// up and down step through its items: so a pad reaches every control of a window.
+void gehe(QWidget *ziel, int pfeil)
+{
+    const int tab = pfeil == Qt::Key_Down || pfeil == Qt::Key_Right ? Qt::Key_Tab : Qt::Key_Backtab;
+    const bool seitwaerts = pfeil == Qt::Key_Left || pfeil == Qt::Key_Right;
+    if (seitwaerts && teilVon<QComboBox>(ziel))
+        tippe(ziel, tab);
+    else if (!tippe(ziel, pfeil) && ziel && !ziel->isWindow())
+        tippe(ziel, tab);
+}
+
+// The key that presses or picks what ziel is: Enter in a list (a combo box's open popup), F4 on a
+// combo box, whose Space would type into its text, Space on buttons and everything else.
+int aktivierTaste(QWidget *ziel)
+{
+    if (teilVon<QAbstractItemView>(ziel))
+        return Qt::Key_Return;
+    if (teilVon<QComboBox>(ziel))
+        return Qt::Key_F4;
+    return Qt::Key_Space;
+}
+
+// The characters the pad picks for a name, in the order up walks them; all of them are in the
+// high-score file's Windows-1252.
+const QString Namenszeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \u00c4\u00d6\u00dc-.!?");
+
+// The name field's character the pad works on: the one selected, or the one after the cursor (past
+// the end, a new one); the whole name selected, as the dialog comes up, means its first.
+qsizetype zeichenstelle(const QLineEdit *feld)
+{
+    return feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
+}
+
+// Shows stelle selected, or the cursor at the end past the last character.
+void zeigeStelle(QLineEdit *feld, qsizetype stelle)
+{
+    if (stelle < feld->text().size())
+        feld->setSelection(int(stelle), 1);
+    else
+        feld->setCursorPosition(int(feld->text().size()));
+}
+
+// Up and down walk the character at the cursor through Namenszeichen, left and right move the
+// cursor (right past the last character adds one), a shoulder or y deletes; a and Start record the
+// name. False for what the field leaves to the other windows' ways (b, Back).
+bool waehleImNamen(QLineEdit *feld, Knopf knopf)
+{
+    QString name = feld->text();
+    qsizetype stelle = qMin(zeichenstelle(feld), name.size());
+    const bool platz = name.size() < feld->maxLength();
+    switch (knopf) {
+    case Knopf::Up:
+    case Knopf::Down: {
+        if (stelle == name.size()) {
+            if (!platz)
+                return true;
+            name.append(knopf == Knopf::Up ? Namenszeichen.back() : Namenszeichen.front());
+        }
+        const qsizetype n = Namenszeichen.size();
+        const qsizetype jetzt = Namenszeichen.indexOf(name.at(stelle).toUpper());
+        const qsizetype vorher = jetzt < 0 ? (knopf == Knopf::Up ? n - 1 : 0) : jetzt;
+        name[stelle] = Namenszeichen.at((vorher + (knopf == Knopf::Up ? 1 : n - 1)) % n);
+        break;
+    }
+    case Knopf::Left:
+        stelle = qMax<qsizetype>(0, stelle - 1);
+        break;
+    case Knopf::Right:
+        if (stelle + 1 >= name.size() && platz)
+            name.append(Namenszeichen.front());
+        stelle = qMin(stelle + 1, name.size() - 1);
+        break;
+    case Knopf::Y:
+    case Knopf::LeftShoulder:
+    case Knopf::RightShoulder:
+        if (stelle == name.size())
+            --stelle;
+        if (stelle < 0)
+            return true;
+        name.remove(stelle, 1);
+        break;
+    case Knopf::A:
+    case Knopf::Start:
+        // Never a new game here: a score not yet recorded would be lost.
+        Form5->Button1->click();
+        return true;
+    default:
+        return false;
+    }
+    feld->setText(name);
+    zeigeStelle(feld, stelle);
+    return true;
+}
+
+// A tap of Alt on the main window: its menu bar takes the keys, on its first item; from another
+// window, once the main window is the active one.
+void oeffneMenueleiste()
+{
+    if (QApplication::activeWindow() != Form1)
+        Fenster::bringToFront(Form1);
+    QKeyEvent vorab(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(Form1, &vorab);
+    tippe(Form1, Qt::Key_Alt, Qt::AltModifier);
+}
+} // namespace
+
+void Padsteuerung::gedrueckt(Spielpad::Button knopf)
+{
+    if (Form1->spielLaeuft()) {
+        // The game's own keys, as ever: sideways, fire, pause.
+        switch (knopf) {
+        case Knopf::Left:
+            Form1->Tastendruck(Qt::Key_Left);
+            break;
+        case Knopf::Right:
+            Form1->Tastendruck(Qt::Key_Right);
+            break;
+        case Knopf::A:
+        case Knopf::RightShoulder:
+            Form1->Tastendruck(Qt::Key_Space);
+            break;
+        case Knopf::Start:
+            Form1->Tastendruck(Qt::Key_Pause);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    QWidget *ziel = tastenziel();
+    if (Form5 && ziel == Form5->NameEdit && waehleImNamen(Form5->NameEdit, knopf))
+        return;
+    switch (knopf) {
+    case Knopf::Left:
+        gehe(ziel, Qt::Key_Left);
+        break;
+    case Knopf::Right:
+        gehe(ziel, Qt::Key_Right);
+        break;
+    case Knopf::Up:
+        gehe(ziel, Qt::Key_Up);
+        break;
+    case Knopf::Down:
+        gehe(ziel, Qt::Key_Down);
+        break;
+    case Knopf::A:
+        tippe(ziel, aktivierTaste(ziel));
+        break;
+    case Knopf::B:
+        tippe(ziel, Qt::Key_Escape);
+        break;
+    case Knopf::Back:
+        oeffneMenueleiste();
+        break;
+    case Knopf::Start:
+        Form1->Start1Click();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Spielpad.h"
+
+#include <QObject>
+
+// Where what is pressed on the gamepad goes: in a running game to the main window's game keys as
+// always; anywhere else to the focused window, as the keyboard's arrows, Space, Escape and Enter
+// would, with Back/Select for the main window's menu bar and Start for a new game.
+class Padsteuerung : public QObject
+{
+public:
+    explicit Padsteuerung(QObject *eltern = nullptr)
+        : QObject(eltern)
+    {
+    }
+
+    void gedrueckt(Spielpad::Button knopf);
+};
