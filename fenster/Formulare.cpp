@@ -8,6 +8,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QApplication>
 #include <QFile>
@@ -102,13 +103,17 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     Form4 = merke(new TForm4);
     Form2 = merke(new TForm2);
     Form5 = merke(new TForm5);
+    Form6 = merke(new TForm6);
     // The windows the player opens stay above the main window on every desktop, also above the
     // main window full screen: the game-over dialog above the game that just ended.
-    for (QWidget *fenster : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)})
+    for (QWidget *fenster : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5),
+                              static_cast<QWidget *>(Form6)})
         Fenster::keepAbove(fenster, Form1);
     Form1->setProtokoll(&Form2->protokoll());
     Form1->setEinstellungen(&Form4->Einstellungen);
     QObject::connect(Form1, &TForm1::optionenGewaehlt, Form4, [] { Fenster::show(Form4); });
+    QObject::connect(Form4, &TForm4::steuerungGewaehlt, Form6, [] { Fenster::show(Form6); });
+    Form6->verbinde(&Form1->Belegung);
     QObject::connect(Form1, &TForm1::highscoreGewaehlt, Form3, [] { Fenster::show(Form3); });
     QObject::connect(Form1, &TForm1::spielVorbei, Form5, &TForm5::holeNachVorn);
     // A window manager may lay the main window full screen over everything, its own dialogs too:
@@ -165,6 +170,7 @@ void FreigebenFormulare()
 {
     while (!erzeugt.isEmpty())
         delete erzeugt.takeLast();
+    Form6 = nullptr;
     Form5 = nullptr;
     Form2 = nullptr;
     Form4 = nullptr;
@@ -193,6 +199,12 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QObject::connect(Form1, &TForm1::angehalten, &m_pad, &Spielpad::stopRepeat);
     QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
+    Form1->Belegung.lies(m_einstellungen);
+    Form6->verbinde(&Form1->Belegung);
+    QObject::connect(Form6, &TForm6::belegungGeaendert, Form6, [this] {
+        Form1->Belegung.schreibe(m_einstellungen);
+        m_einstellungen.save();
+    });
     new PadNachErstemBild(Form1->windowHandle(), m_pad);
 }
 

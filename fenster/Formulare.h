@@ -16,7 +16,7 @@
 
 class QWidget;
 
-// Makes the five windows in their fixed order (Form1, Form3, Form4, Form2, Form5), binds each to its
+// Makes the six windows in their fixed order (Form1, Form3, Form4, Form2, Form5, Form6), binds each to its
 // instance name and wires them to each other and to the log; only Form1 is shown. klang and zufall
 // must outlive the windows. The high-score table is kept in the file tabelle, by default
 // Highscore.ini in the working folder.
@@ -46,11 +46,12 @@ QList<QWidget *> AlleFormulare();
 void FreigebenFormulare();
 
 // The program from start-up to its end, once the application object exists: the application's name,
-// the main window as the one that ends it, the sound, the column draw and the five windows, freed
+// the main window as the one that ends it, the sound, the column draw and the six windows, freed
 // again at the end. Without a klang the cues play on the sound output; without a zufall the columns
 // are drawn as in every run. A klang or zufall given must outlive the program. The gamepad plays the
 // game and, where no game runs, works the windows (see Padsteuerung); it starts once the main window
-// is first on screen. M mutes the cues and turns
+// is first on screen. The player's keys and pad buttons are read from the settings file at start and
+// saved there whenever the controls window changes one. M mutes the cues and turns
 // them on again; the choice is kept in the player's settings file for the next run where that file
 // can be saved, and for this run alone where not. The windows speak the language of the default
 // locale (the system's, unless the program set another) when the game has a translation for it,

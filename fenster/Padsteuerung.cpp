@@ -3,10 +3,12 @@
 #include "Fenster.h"
 #include "Unit1.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,29 +153,28 @@ void oeffneMenueleiste()
 }
 } // namespace
 
+QString knopfname(Spielpad::Button knopf)
+{
+    static const QHash<Knopf, QString> namen{
+        {Knopf::Left, QStringLiteral("dpleft")}, {Knopf::Right, QStringLiteral("dpright")},
+        {Knopf::Up, QStringLiteral("dpup")}, {Knopf::Down, QStringLiteral("dpdown")},
+        {Knopf::A, QStringLiteral("a")}, {Knopf::B, QStringLiteral("b")}, {Knopf::Y, QStringLiteral("y")},
+        {Knopf::Back, QStringLiteral("back")}, {Knopf::Start, QStringLiteral("start")},
+        {Knopf::LeftShoulder, QStringLiteral("leftshoulder")}, {Knopf::RightShoulder, QStringLiteral("rightshoulder")}};
+    return namen.value(knopf);
+}
+
 void Padsteuerung::gedrueckt(Spielpad::Button knopf)
 {
     if (Form1->spielLaeuft()) {
-        // The game's own keys, as ever: sideways, fire, pause.
-        switch (knopf) {
-        case Knopf::Left:
-            Form1->Tastendruck(Qt::Key_Left);
-            break;
-        case Knopf::Right:
-            Form1->Tastendruck(Qt::Key_Right);
-            break;
-        case Knopf::A:
-        case Knopf::RightShoulder:
-            Form1->Tastendruck(Qt::Key_Space);
-            break;
-        case Knopf::Start:
-            Form1->Tastendruck(Qt::Key_Pause);
-            break;
-        default:
-            break;
-        }
+        // The player's pad buttons: sideways, fire, pause as bound.
+        if (const auto aktion = Form1->Belegung.aktionDesKnopfs(knopfname(knopf)))
+            Form1->fuehreAus(*aktion);
         return;
     }
+    // The controls window waiting for a pad button takes it as it is.
+    if (Form6 && Form6->isActiveWindow() && Form6->nimmKnopf(knopfname(knopf)))
+        return;
     QWidget *ziel = tastenziel();
     if (Form5 && ziel == Form5->NameEdit && waehleImNamen(Form5->NameEdit, knopf))
         return;

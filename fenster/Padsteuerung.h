@@ -3,9 +3,12 @@
 #include "Spielpad.h"
 
 #include <QObject>
+#include <QString>
 
-// Where what is pressed on the gamepad goes: in a running game to the main window's game keys as
-// always; anywhere else to the focused window, as the keyboard's arrows, Space, Escape and Enter
+// The button as SDL names it ("dpleft", "a"), as the settings file keeps pad buttons.
+QString knopfname(Spielpad::Button knopf);
+
+// Where what is pressed on the gamepad goes: in a running game to the action the player bound it to; anywhere else to the focused window, as the keyboard's arrows, Space, Escape and Enter
 // would, with Back/Select for the main window's menu bar and Start for a new game.
 class Padsteuerung : public QObject
 {

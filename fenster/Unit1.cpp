@@ -294,47 +294,54 @@ void TForm1::Taste(int Key)
 
 bool TForm1::Tastendruck(int qtTaste)
 {
-    switch (qtTaste) {
-    case Qt::Key_P:
-    case Qt::Key_Pause:
+    // Escape is nobody's to bind: it always leaves full screen.
+    if (qtTaste == Qt::Key_Escape) {
+        if (!isFullScreen())
+            return false;
+        setVollbild(false);
+        return true;
+    }
+    const auto aktion = Belegung.aktionDerTaste(qtTaste);
+    return aktion && fuehreAus(*aktion);
+}
+
+bool TForm1::fuehreAus(Tastenbelegung::Aktion aktion)
+{
+    using Aktion = Tastenbelegung::Aktion;
+    switch (aktion) {
+    case Aktion::Pause:
         if (m_pausiert)
             setzeFort();
         else
             pausiere();
         return true;
-    case Qt::Key_M:
+    case Aktion::Stumm:
         emit stummschaltenGewaehlt();
         return true;
-    case Qt::Key_F11:
+    case Aktion::Vollbild:
         setVollbild(!isFullScreen());
-        return true;
-    case Qt::Key_Escape:
-        if (!isFullScreen())
-            return false;
-        setVollbild(false);
         return true;
     default:
         break;
     }
     // A held game takes no keys: it is to go on exactly as it would have without the pause.
     if (m_pausiert)
-        return qtTaste == Qt::Key_Left || qtTaste == Qt::Key_Right || qtTaste == Qt::Key_Up || qtTaste == Qt::Key_Space;
-    switch (qtTaste) {
-    case Qt::Key_Left:
+        return true;
+    switch (aktion) {
+    case Aktion::Links:
         Taste(VK_LEFT);
-        return true;
-    case Qt::Key_Right:
+        break;
+    case Aktion::Rechts:
         Taste(VK_RIGHT);
-        return true;
-    case Qt::Key_Up:
-        Taste(VK_UP);
-        return true;
-    case Qt::Key_Space:
+        break;
+    case Aktion::Feuer:
         Taste(VK_SPACE);
-        return true;
+        break;
     default:
-        return false;
+        Taste(VK_UP);
+        break;
     }
+    return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent *e)

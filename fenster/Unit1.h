@@ -3,6 +3,7 @@
 #include "Formular.h"
 #include "Spielkern.h"
 #include "Spieltakt.h"
+#include "Tastenbelegung.h"
 
 #include <QMainWindow>
 
@@ -58,8 +59,14 @@ public:
     void Timer3Timer();
     // One key press (or auto-repeat) with its key code.
     void Taste(int Key);
-    // A key pressed on the keyboard or the gamepad, as Qt names it; false when the game has no use for it.
+    // A key pressed, as Qt names it: its action in Belegung, or Escape leaving full screen; false when
+    // the game has no use for it.
     bool Tastendruck(int qtTaste);
+    // What a key or pad button bound to the action does; false when it does nothing now.
+    bool fuehreAus(Tastenbelegung::Aktion aktion);
+
+    // The player's keys and pad buttons.
+    Tastenbelegung Belegung;
 
     // Holds a running game: the timers stand still, the game keys do nothing and "PAUSE" stands over
     // the playfield. Anything else is left alone.

@@ -99,6 +99,9 @@ TForm4::TForm4(QWidget *eltern)
 
     Optionenschlieen1 = menuBar()->addAction(tr("Optionen schließen"));
     connect(Optionenschlieen1, &QAction::triggered, this, &TForm4::Optionenschlieen1Click);
+    //: Opens the window where the player binds the keys and pad buttons.
+    Steuerung1 = menuBar()->addAction(tr("Steuerung"));
+    connect(Steuerung1, &QAction::triggered, this, &TForm4::steuerungGewaehlt);
 
     RadioButton1 = voreinstellung(flaeche, tr("Easy"), 112, 49);
     RadioButton2 = voreinstellung(flaeche, tr("Medium"), 176, 57);

@@ -34,6 +34,7 @@ public:
     QLabel *PunkteMultiLabel;
     QTimer *Timer1;
     QAction *Optionenschlieen1;
+    QAction *Steuerung1;
 
     void ComboBox1Change();
     void ComboBox2Change();
@@ -44,6 +45,10 @@ public:
     void RadioButton3Click();
     void Timer1Timer();
     void Optionenschlieen1Click();
+
+signals:
+    // "Steuerung" was chosen: the controls window is to be shown.
+    void steuerungGewaehlt();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -62,7 +62,7 @@ class OptionenTest : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
-    void theWindowIsBlackWithItsTitlePlaceAndOneMenuItem()
+    void theWindowIsBlackWithItsTitlePlaceAndTwoMenuItems()
     {
         Spielumgebung u;
         QCOMPARE(Form4->windowTitle(), QStringLiteral("Optionen"));
@@ -72,7 +72,7 @@ private slots:
         QStringList menue;
         for (QAction *a : Form4->menuBar()->actions())
             menue << a->text();
-        QCOMPARE(menue, QStringList{QStringLiteral("Optionen schließen")});
+        QCOMPARE(menue, (QStringList{QStringLiteral("Optionen schließen"), QStringLiteral("Steuerung")}));
     }
 
     void presetsAndLabelsSitInPlaceUnclippedInWhite_data()

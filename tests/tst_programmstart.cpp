@@ -1,4 +1,5 @@
 #include "Spielumgebung.h"
+#include "Unit6.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,16 +17,17 @@ class ProgrammstartTest : public QObject
     Q_OBJECT
 
 private slots:
-    void fiveWindowsAreMadeInOrderAndOnlyTheMainWindowShows()
+    void sixWindowsAreMadeInOrderAndOnlyTheMainWindowShows()
     {
         Spielumgebung umgebung;
         QStringList namen;
         for (QWidget *w : AlleFormulare())
             namen << w->objectName();
-        QCOMPARE(namen, (QStringList{"Form1", "Form3", "Form4", "Form2", "Form5"}));
+        QCOMPARE(namen, (QStringList{"Form1", "Form3", "Form4", "Form2", "Form5", "Form6"}));
         QVERIFY(Form1->isVisible());
         for (QWidget *w : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
-                           static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)})
+                           static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5),
+                           static_cast<QWidget *>(Form6)})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
 

@@ -4,6 +4,7 @@
 #include "Bildfeld.h"
 #include "Formulare.h"
 #include "Spielumgebung.h"
+#include "Unit6.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -121,6 +123,13 @@ void sammle(QWidget *fenster, QList<Text> &texte)
             for (int k = 0; k < box->count(); ++k)
                 merke(texte, wo + QStringLiteral(" item"), box->itemText(k));
         }
+        // A table's headers and its first column; the other cells name keys and pad buttons.
+        if (auto *tabelle = qobject_cast<QTableWidget *>(w)) {
+            for (int k = 0; k < tabelle->columnCount(); ++k)
+                merke(texte, wo + QStringLiteral(" header"), tabelle->horizontalHeaderItem(k)->text());
+            for (int k = 0; k < tabelle->rowCount(); ++k)
+                merke(texte, wo + QStringLiteral(" item"), tabelle->item(k, 0)->text());
+        }
         if (auto *feld = qobject_cast<Bildfeld *>(w)) {
             for (const QString &zeile : feld->overlay())
                 merke(texte, wo + QStringLiteral(" overlay"), zeile);
@@ -139,7 +148,7 @@ void sammleAlle(QList<Text> &texte)
         sammle(fenster, texte);
 }
 
-// The texts of all five windows in the language the program picks now, in every state that changes
+// The texts of all the windows in the language the program picks now, in every state that changes
 // one: freshly made, the options before and after a preset, a game started, scored and held, the game-over
 // dialog, the high-score table and the message when the table cannot be saved.
 QList<Text> alleTexte()
@@ -156,6 +165,13 @@ QList<Text> alleTexte()
     Form4->RadioButton1Click();
     Form4->Timer1Timer();
     sammle(Form4, texte);
+
+    // The controls window waiting for a key, then for a pad button.
+    for (const int spalte : {1, 3}) {
+        Form6->Tabelle->setCurrentCell(0, spalte);
+        Form6->BelegenClick();
+        sammle(Form6, texte);
+    }
 
     Form1->Start1Click();
     Form1->Timer1Timer();

@@ -135,6 +135,11 @@
         <source>Punktemultiplikator: %1</source>
         <translation>Score multiplier: %1</translation>
     </message>
+    <message>
+        <source>Steuerung</source>
+        <extracomment>Opens the window where the player binds the keys and pad buttons.</extracomment>
+        <translation>Controls</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -163,6 +168,82 @@
         <source>Pad: hoch/runter wählt, Y löscht, A trägt ein</source>
         <extracomment>How the gamepad picks the name: up/down the letter, a shoulder or Y deletes, A records.</extracomment>
         <translation>Pad: up/down letter, Y deletes, A records</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Feuer 2</source>
+        <translation>Fire 2</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ton aus/an</source>
+        <translation>Sound off/on</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Taste 1</source>
+        <translation>Key 1</translation>
+    </message>
+    <message>
+        <source>Taste 2</source>
+        <translation>Key 2</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Belegen</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <extracomment>Closes the controls window.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Feld wählen, Enter drücken, dann die neue Taste</source>
+        <translation>Choose a cell, press Enter, then the new key</translation>
+    </message>
+    <message>
+        <source>Pad-Knopf drücken (Escape bricht ab)</source>
+        <translation>Press a pad button (Escape cancels)</translation>
+    </message>
+    <message>
+        <source>Taste drücken (Escape bricht ab)</source>
+        <translation>Press a key (Escape cancels)</translation>
     </message>
 </context>
 </TS>

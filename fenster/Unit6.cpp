@@ -1,0 +1,171 @@
+#include "Unit6.h"
+
+#include "Fenster.h"
+#include "Zeichenflaeche.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TForm6 *Form6 = nullptr;
+
+namespace {
+using Aktion = Tastenbelegung::Aktion;
+
+// The table's columns after the action's name: the two keys, then the pad button.
+constexpr int PadSpalte = 1 + Tastenbelegung::TastenJeAktion;
+
+QString aktionsname(Aktion aktion)
+{
+    switch (aktion) {
+    case Aktion::Links:
+        return TForm6::tr("Links");
+    case Aktion::Rechts:
+        return TForm6::tr("Rechts");
+    case Aktion::Feuer:
+        return TForm6::tr("Feuer");
+    case Aktion::Feuer2:
+        return TForm6::tr("Feuer 2");
+    case Aktion::Pause:
+        return TForm6::tr("Pause");
+    case Aktion::Stumm:
+        return TForm6::tr("Ton aus/an");
+    case Aktion::Vollbild:
+        return TForm6::tr("Vollbild");
+    }
+    return {};
+}
+} // namespace
+
+TForm6::TForm6(QWidget *eltern)
+    : Formular<QWidget>(eltern, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(tr("Steuerung"));
+    setFont(Zeichenflaeche::defaultFont());
+
+    Tabelle = new QTableWidget(Tastenbelegung::Anzahl, PadSpalte + 1, this);
+    Tabelle->setHorizontalHeaderLabels({tr("Aktion"), tr("Taste 1"), tr("Taste 2"), tr("Pad")});
+    Tabelle->verticalHeader()->hide();
+    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabelle->setTabKeyNavigation(false);
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Tabelle->installEventFilter(this);
+    connect(Tabelle, &QTableWidget::cellDoubleClicked, this, &TForm6::BelegenClick);
+    Hinweis = new QLabel(anleitung(), this);
+    Belegen = new QPushButton(tr("Belegen"), this);
+    Standard = new QPushButton(tr("Standard"), this);
+    //: Closes the controls window.
+    Schliessen = new QPushButton(tr("Schließen"), this);
+    for (QPushButton *knopf : {Belegen, Standard, Schliessen})
+        knopf->setAutoDefault(false);
+    connect(Belegen, &QPushButton::clicked, this, &TForm6::BelegenClick);
+    connect(Standard, &QPushButton::clicked, this, &TForm6::StandardClick);
+    connect(Schliessen, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(Belegen);
+    knoepfe->addWidget(Standard);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Schliessen);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addWidget(Tabelle);
+    spalte->addWidget(Hinweis);
+    spalte->addLayout(knoepfe);
+    Tabelle->setCurrentCell(0, 1);
+    resize(420, 330);
+}
+
+QString TForm6::anleitung()
+{
+    return tr("Feld wählen, Enter drücken, dann die neue Taste");
+}
+
+void TForm6::verbinde(Tastenbelegung *belegung)
+{
+    m_belegung = belegung;
+    zeige();
+}
+
+void TForm6::zeige()
+{
+    for (const Aktion aktion : Tastenbelegung::Aktionen) {
+        const int zeile = static_cast<int>(aktion);
+        const QList<int> tasten = m_belegung->tasten(aktion);
+        QStringList texte{aktionsname(aktion)};
+        for (int platz = 0; platz < Tastenbelegung::TastenJeAktion; ++platz)
+            texte.append(platz < tasten.size() ? QKeySequence(tasten[platz]).toString(QKeySequence::NativeText) : QString());
+        texte.append(m_belegung->padknopf(aktion));
+        for (int spalte = 0; spalte < texte.size(); ++spalte) {
+            auto *feld = new QTableWidgetItem(texte[spalte]);
+            if (spalte == 0)
+                feld->setFlags(Qt::ItemIsEnabled);
+            Tabelle->setItem(zeile, spalte, feld);
+        }
+    }
+}
+
+void TForm6::BelegenClick()
+{
+    if (Tabelle->currentColumn() < 1)
+        return;
+    m_wartet = true;
+    Hinweis->setText(Tabelle->currentColumn() == PadSpalte ? tr("Pad-Knopf drücken (Escape bricht ab)")
+                                                           : tr("Taste drücken (Escape bricht ab)"));
+    Tabelle->setFocus();
+}
+
+void TForm6::StandardClick()
+{
+    m_belegung->setzeZurueck();
+    beendeWarten();
+}
+
+bool TForm6::nimmKnopf(const QString &knopf)
+{
+    if (!m_wartet || Tabelle->currentColumn() != PadSpalte)
+        return false;
+    m_belegung->bindeKnopf(static_cast<Aktion>(Tabelle->currentRow()), knopf);
+    beendeWarten();
+    return true;
+}
+
+void TForm6::beendeWarten()
+{
+    m_wartet = false;
+    Hinweis->setText(anleitung());
+    zeige();
+    emit belegungGeaendert();
+}
+
+bool TForm6::eventFilter(QObject *objekt, QEvent *e)
+{
+    if (objekt != Tabelle || e->type() != QEvent::KeyPress)
+        return Formular<QWidget>::eventFilter(objekt, e);
+    auto *taste = static_cast<QKeyEvent *>(e);
+    if (!m_wartet) {
+        if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter && taste->key() != Qt::Key_Space)
+            return false;
+        BelegenClick();
+        return true;
+    }
+    if (taste->key() == Qt::Key_Escape || Tabelle->currentColumn() == PadSpalte) {
+        m_wartet = false;
+        Hinweis->setText(anleitung());
+        return true;
+    }
+    if (m_belegung->bindeTaste(static_cast<Aktion>(Tabelle->currentRow()), Tabelle->currentColumn() - 1, taste->key()))
+        beendeWarten();
+    return true;
+}
+
+void TForm6::keyPressEvent(QKeyEvent *e)
+{
+    if (!Fenster::closeOnEscape(this, e))
+        Formular<QWidget>::keyPressEvent(e);
+}

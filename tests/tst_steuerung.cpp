@@ -1,0 +1,289 @@
+// The player's keys and pad buttons: bound, swapped, refused and reset, kept in the settings file,
+// and the game played with them, also after the program starts again.
+
+#include "Einstellungsdatei.h"
+#include "Fenster.h"
+#include "Spielumgebung.h"
+#include "Tastenbelegung.h"
+#include "Unit6.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+using Aktion = Tastenbelegung::Aktion;
+
+// Every action's keys in the file's words, "|" between actions.
+QString tastenAller(const Tastenbelegung &belegung)
+{
+    QStringList aktionen;
+    for (const Aktion aktion : Tastenbelegung::Aktionen) {
+        QStringList namen;
+        for (const int taste : belegung.tasten(aktion))
+            namen.append(Tastenbelegung::tastenname(taste));
+        aktionen.append(namen.join(u", "));
+    }
+    return aktionen.join(u'|');
+}
+
+const QString Standard = QStringLiteral("Left|Right|Space|Up|P, Pause|M|F11");
+
+// Chooses the cell of the controls window and presses its key there.
+void belegeImFenster(Aktion aktion, int platz, Qt::Key taste)
+{
+    Form6->Tabelle->setCurrentCell(static_cast<int>(aktion), 1 + platz);
+    QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+    QVERIFY(Form6->wartet());
+    QTest::keyClick(Form6->Tabelle, taste);
+    QVERIFY(!Form6->wartet());
+}
+} // namespace
+
+class SteuerungTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+
+    QString einstellungspfad() const { return m_ordner->filePath(QStringLiteral("konfig/zyrabon/zyrabon.conf")); }
+
+    QByteArray einstellungen() const
+    {
+        QFile datei(einstellungspfad());
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+
+    void schreibeEinstellungen(const QByteArray &inhalt) const
+    {
+        QDir().mkpath(QFileInfo(einstellungspfad()).path());
+        QFile datei(einstellungspfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+    }
+
+    // A started game with the cannon where the player left it and no shot in flight.
+    static void starte(Spielumgebung &u)
+    {
+        Form1->Start1Click();
+        QCOMPARE(u.spiel().SpielerX, 180);
+        QCOMPARE(u.spiel().SchussAktiv, 0);
+    }
+
+    // A, D and Control move and fire; the arrows and Space do nothing any more.
+    static void spieleMitAdStrg(Spielumgebung &u)
+    {
+        starte(u);
+        QTest::keyClick(Form1, Qt::Key_Left);
+        QTest::keyClick(Form1, Qt::Key_Right);
+        QTest::keyClick(Form1, Qt::Key_Space);
+        QCOMPARE(u.spiel().SpielerX, 180);
+        QCOMPARE(u.spiel().SchussAktiv, 0);
+        QTest::keyClick(Form1, Qt::Key_A);
+        QTest::keyClick(Form1, Qt::Key_A);
+        QTest::keyClick(Form1, Qt::Key_D);
+        QCOMPARE(u.spiel().SpielerX, 150);
+        QTest::keyClick(Form1, Qt::Key_Control);
+        QCOMPARE(u.spiel().SchussAktiv, 1);
+        const int hoehe = u.spiel().SchussY;
+        Form1->Timer2Timer();
+        QVERIFY(u.spiel().SchussY < hoehe);
+    }
+
+private slots:
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_ordner->isValid());
+        QDir::setCurrent(m_ordner->path());
+        // The player's settings of this test live here; the game reads the variable when it starts.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ordner->filePath(QStringLiteral("konfig"))));
+    }
+
+    void aKeyIsBoundSwappedOrRefusedAsTheRowSays_data()
+    {
+        QTest::addColumn<int>("aktion");
+        QTest::addColumn<int>("platz");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<QString>("danach");
+        const auto zeile = [](const char *name, Aktion a, int platz, int taste, bool angenommen, const char *danach) {
+            QTest::newRow(name) << static_cast<int>(a) << platz << taste << angenommen << QString::fromLatin1(danach);
+        };
+        zeile("a free key replaces the first key", Aktion::Links, 0, Qt::Key_A, true, "A|Right|Space|Up|P, Pause|M|F11");
+        zeile("a free key as second key", Aktion::Links, 1, Qt::Key_A, true, "Left, A|Right|Space|Up|P, Pause|M|F11");
+        zeile("a modifier key", Aktion::Feuer, 0, Qt::Key_Control, true, "Left|Right|Control|Up|P, Pause|M|F11");
+        zeile("another action's key swaps", Aktion::Links, 0, Qt::Key_Right, true, "Right|Left|Space|Up|P, Pause|M|F11");
+        zeile("a key of two swaps in its place", Aktion::Feuer, 0, Qt::Key_Pause, true,
+              "Left|Right|Pause|Up|P, Space|M|F11");
+        zeile("the own second key changes places", Aktion::Pause, 0, Qt::Key_Pause, true,
+              "Left|Right|Space|Up|Pause, P|M|F11");
+        zeile("taken into an empty place leaves the other without", Aktion::Feuer2, 1, Qt::Key_M, true,
+              "Left|Right|Space|Up, M|P, Pause||F11");
+        zeile("left keeps a key", Aktion::Feuer2, 1, Qt::Key_Left, true, "Left|Right|Space|Up|P, Pause|M|F11");
+        zeile("Escape is refused", Aktion::Links, 0, Qt::Key_Escape, false, Standard.toLatin1().constData());
+        zeile("a combination is refused", Aktion::Links, 0, int(Qt::ControlModifier) | Qt::Key_A, false,
+              Standard.toLatin1().constData());
+        zeile("a third place is refused", Aktion::Pause, 2, Qt::Key_A, false, Standard.toLatin1().constData());
+    }
+
+    void aKeyIsBoundSwappedOrRefusedAsTheRowSays()
+    {
+        QFETCH(int, aktion);
+        QFETCH(int, platz);
+        QFETCH(int, taste);
+        QFETCH(bool, angenommen);
+        QFETCH(QString, danach);
+        Tastenbelegung belegung;
+        QCOMPARE(tastenAller(belegung), Standard);
+        QCOMPARE(belegung.bindeTaste(static_cast<Aktion>(aktion), platz, taste), angenommen);
+        QCOMPARE(tastenAller(belegung), danach);
+    }
+
+    void aPadButtonTakenFromAnotherActionSwaps()
+    {
+        Tastenbelegung belegung;
+        QVERIFY(belegung.bindeKnopf(Aktion::Feuer, QStringLiteral("start")));
+        QCOMPARE(belegung.padknopf(Aktion::Feuer), QStringLiteral("start"));
+        QCOMPARE(belegung.padknopf(Aktion::Pause), QStringLiteral("a"));
+        QVERIFY(!belegung.bindeKnopf(Aktion::Feuer, QStringLiteral("guide")));
+        QCOMPARE(belegung.aktionDesKnopfs(QStringLiteral("a")), std::optional(Aktion::Pause));
+    }
+
+    void resetBringsBackEveryDefault()
+    {
+        Tastenbelegung belegung;
+        QVERIFY(belegung.bindeTaste(Aktion::Links, 0, Qt::Key_A));
+        QVERIFY(belegung.bindeTaste(Aktion::Vollbild, 1, Qt::Key_F));
+        QVERIFY(belegung.bindeKnopf(Aktion::Stumm, QStringLiteral("y")));
+        belegung.setzeZurueck();
+        QCOMPARE(tastenAller(belegung), Standard);
+        QCOMPARE(belegung.padknopf(Aktion::Stumm), QString());
+        QCOMPARE(belegung.padknopf(Aktion::Links), QStringLiteral("dpleft"));
+    }
+
+    void bindingsAreSavedAsReadableLinesAndReadBackUnchanged()
+    {
+        Tastenbelegung belegung;
+        QVERIFY(belegung.bindeTaste(Aktion::Links, 0, Qt::Key_A));
+        QVERIFY(belegung.bindeTaste(Aktion::Feuer, 1, Qt::Key_Control));
+        QVERIFY(belegung.bindeKnopf(Aktion::Feuer2, QStringLiteral("b")));
+        {
+            Einstellungsdatei datei(einstellungspfad());
+            belegung.schreibe(datei);
+            datei.save();
+        }
+        const QByteArray inhalt = einstellungen();
+        QVERIFY2(inhalt.contains("[Steuerung]\n"), inhalt.constData());
+        for (const char *zeile : {"\nLinks=A\n", "\nRechts=Right\n", "\nFeuer=Space, Control\n", "\nPause=P, Pause\n",
+                                  "\nVollbild=F11\n", "\nPadLinks=dpleft\n", "\nPadFeuer2=b\n", "\nPadStumm=\n"})
+            QVERIFY2(inhalt.contains(zeile), zeile);
+        Tastenbelegung gelesen;
+        gelesen.lies(Einstellungsdatei(einstellungspfad()));
+        QCOMPARE(tastenAller(gelesen), tastenAller(belegung));
+        for (const Aktion aktion : Tastenbelegung::Aktionen)
+            QCOMPARE(gelesen.padknopf(aktion), belegung.padknopf(aktion));
+    }
+
+    void unreadableValuesFallBackToTheActionsDefault_data()
+    {
+        QTest::addColumn<QByteArray>("abschnitt");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("feuerknopf");
+        QTest::newRow("no such key") << QByteArray("Links=Unsinn\n") << Standard << "a";
+        QTest::newRow("a combination") << QByteArray("Links=Ctrl+A\nRechts=D\n") << "Left|D|Space|Up|P, Pause|M|F11" << "a";
+        QTest::newRow("three keys") << QByteArray("Pause=A, B, C\n") << Standard << "a";
+        QTest::newRow("Escape") << QByteArray("Vollbild=Escape\n") << Standard << "a";
+        QTest::newRow("the short modifier name") << QByteArray("Feuer=Ctrl\n") << "Left|Right|Control|Up|P, Pause|M|F11"
+                                                 << "a";
+        QTest::newRow("a key twice goes to the first") << QByteArray("Links=A\nRechts=A\n")
+                                                       << "A|Right|Space|Up|P, Pause|M|F11" << "a";
+        QTest::newRow("right left without its key gets it back") << QByteArray("Links=Right\n") << Standard << "a";
+        QTest::newRow("fire left without any key") << QByteArray("Feuer=Left\nFeuer2=Space\n")
+                                                   << "Left|Right|Space||P, Pause|M|F11" << "a";
+        QTest::newRow("an unknown pad button") << QByteArray("PadFeuer=zz\n") << Standard << "a";
+        QTest::newRow("a pad button") << QByteArray("PadFeuer=y\n") << Standard << "y";
+    }
+
+    void unreadableValuesFallBackToTheActionsDefault()
+    {
+        QFETCH(QByteArray, abschnitt);
+        QFETCH(QString, tasten);
+        QFETCH(QString, feuerknopf);
+        schreibeEinstellungen("[General]\nstumm=false\n\n[Steuerung]\n" + abschnitt);
+        Tastenbelegung belegung;
+        QVERIFY(belegung.bindeTaste(Aktion::Stumm, 0, Qt::Key_X));
+        belegung.lies(Einstellungsdatei(einstellungspfad()));
+        QCOMPARE(tastenAller(belegung), tasten);
+        QCOMPARE(belegung.padknopf(Aktion::Feuer), feuerknopf);
+    }
+
+    void theGameIsPlayedWithBoundKeysAlsoAfterARestart()
+    {
+        {
+            Spielumgebung u;
+            Form4->Steuerung1->trigger();
+            QVERIFY(Form6->isVisible());
+            belegeImFenster(Aktion::Links, 0, Qt::Key_A);
+            belegeImFenster(Aktion::Rechts, 0, Qt::Key_D);
+            belegeImFenster(Aktion::Feuer, 0, Qt::Key_Control);
+            Form6->hide();
+            spieleMitAdStrg(u);
+        }
+        const QByteArray inhalt = einstellungen();
+        for (const char *zeile : {"\nLinks=A\n", "\nRechts=D\n", "\nFeuer=Control\n"})
+            QVERIFY2(inhalt.contains(zeile), inhalt.constData());
+        Spielumgebung wieder;
+        spieleMitAdStrg(wieder);
+    }
+
+    void theWindowCancelsOnEscapeAndResetsToTheDefaults()
+    {
+        Spielumgebung u;
+        Fenster::show(Form6);
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Links), 1);
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Space);
+        QVERIFY(Form6->wartet());
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Escape);
+        QVERIFY(!Form6->wartet());
+        QVERIFY(Form6->isVisible());
+        QCOMPARE(tastenAller(Form1->Belegung), Standard);
+        belegeImFenster(Aktion::Links, 0, Qt::Key_Right);
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Rechts), 1)->text(), QKeySequence(Qt::Key_Left).toString());
+        Form6->Standard->click();
+        QCOMPARE(tastenAller(Form1->Belegung), Standard);
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Links), 1)->text(), QKeySequence(Qt::Key_Left).toString());
+        QVERIFY(einstellungen().contains("\nLinks=Left\n"));
+        // Escape with no cell waiting closes the window.
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Escape);
+        QVERIFY(!Form6->isVisible());
+    }
+
+    void aPadButtonChosenInTheWindowPlaysTheGame()
+    {
+        Spielumgebung u;
+        Fenster::show(Form6);
+        QVERIFY(wirdAktiv(Form6));
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Feuer), 3);
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+        QVERIFY(Form6->wartet());
+        emit u.programm.spielpad().pressed(Spielpad::Button::B);
+        QVERIFY(!Form6->wartet());
+        QCOMPARE(Form1->Belegung.padknopf(Aktion::Feuer), QStringLiteral("b"));
+        QVERIFY(einstellungen().contains("\nPadFeuer=b\n"));
+        Form6->hide();
+        starte(u);
+        emit u.programm.spielpad().pressed(Spielpad::Button::A);
+        QCOMPARE(u.spiel().SchussAktiv, 0);
+        emit u.programm.spielpad().pressed(Spielpad::Button::B);
+        QCOMPARE(u.spiel().SchussAktiv, 1);
+    }
+};
+
+QTEST_MAIN(SteuerungTest)
+#include "tst_steuerung.moc"
