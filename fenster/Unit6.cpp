@@ -78,7 +78,7 @@ TForm6::TForm6(QWidget *eltern)
     spalte->addWidget(Hinweis);
     spalte->addLayout(knoepfe);
     Tabelle->setCurrentCell(0, 1);
-    resize(420, 330);
+    Fenster::place(this, 236, 284, 440, 360);
 }
 
 QString TForm6::anleitung()
