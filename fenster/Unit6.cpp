@@ -154,6 +154,7 @@ bool TForm6::eventFilter(QObject *objekt, QEvent *e)
         BelegenClick();
         return true;
     }
+    // Escape is never bound; a pad cell takes only a pad button, so a key there cancels too.
     if (taste->key() == Qt::Key_Escape || Tabelle->currentColumn() == PadSpalte) {
         m_wartet = false;
         Hinweis->setText(anleitung());
