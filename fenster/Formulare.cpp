@@ -56,7 +56,7 @@ T *merke(T *formular)
     return formular;
 }
 
-// The mute switch in the player's settings file, where earlier versions of the game kept it too.
+// The mute switch in the player's settings file: key "stumm", "true" or "false", in section [General].
 const QString Allgemein = QStringLiteral("General");
 const QString StummSchluessel = QStringLiteral("stumm");
 
