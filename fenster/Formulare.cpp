@@ -200,6 +200,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     Form1->Belegung.lies(m_einstellungen);
+    // The controls window shows the bindings just read.
     Form6->verbinde(&Form1->Belegung);
     QObject::connect(Form6, &TForm6::belegungGeaendert, Form6, [this] {
         Form1->Belegung.schreibe(m_einstellungen);

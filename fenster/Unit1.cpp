@@ -337,8 +337,10 @@ bool TForm1::fuehreAus(Tastenbelegung::Aktion aktion)
     case Aktion::Feuer:
         Taste(VK_SPACE);
         break;
-    default:
+    case Aktion::Feuer2:
         Taste(VK_UP);
+        break;
+    default:
         break;
     }
     return true;

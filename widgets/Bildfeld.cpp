@@ -52,7 +52,6 @@ void Bildfeld::setOverlay(const QStringList &lines)
     if (lines == m_ueberlagerung)
         return;
     m_ueberlagerung = lines;
-    update();
     // Laid over or taken away, the words change much of the window: the next frame shows all of it.
     Fenster::repaintWhole(window());
 }
