@@ -1,5 +1,6 @@
 #include "Spielkern.h"
 
+#include "Aufzeichnung.h"
 #include "Klang.h"
 #include "Protokoll.h"
 #include "Spaltenzufall.h"
@@ -103,6 +104,12 @@ void Spielkern::Start(const Spieleinstellungen &opt)
     const int W = breite();
     const int H = hoehe();
 
+    if (m_aufzeichnung) {
+        if (const auto zustand = m_zufall.state())
+            m_aufzeichnung->beginne(opt, Spiel, *zustand);
+        else
+            m_aufzeichnung->verwirf();
+    }
     Spiel.Punkte = 0;
     m_klang.play(2);
     Spiel.FeindSchussTempo = opt.OptFeindSchussTempo;
@@ -153,6 +160,8 @@ void Spielkern::zeichneSchrittUndSenke()
 void Spielkern::Formationsschritt()
 {
     Spielstand &s = Spiel;
+    if (m_aufzeichnung)
+        m_aufzeichnung->schritt();
     if (s.zerstoerteGegner() == Reihen * Spalten)
         GameOverWin();
 
@@ -256,6 +265,8 @@ void Spielkern::Tick()
         if (H - 30 < schuss.Y && schuss.Y < H - 12 && schuss.X == s.SpielerX)
             GameOver();
     }
+    if (m_aufzeichnung)
+        m_aufzeichnung->tick(s);
 }
 
 void Spielkern::GegnerSchuss()
@@ -275,6 +286,8 @@ void Spielkern::GegnerSchuss()
 
 void Spielkern::Feindfeuer()
 {
+    if (m_aufzeichnung)
+        m_aufzeichnung->feuer();
     GegnerSchuss();
     const int D = Spiel.zerstoerteGegner();
     protokolliere(QStringLiteral("Gegnerzahl:") + QString::number(D));
@@ -300,6 +313,8 @@ void Spielkern::Feindfeuer()
 
 void Spielkern::Taste(int Key)
 {
+    if (m_aufzeichnung)
+        m_aufzeichnung->taste(Key);
     Spielstand &s = Spiel;
     const int W = breite();
     const int H = hoehe();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 
+class Aufzeichnung;
 class Klang;
 class Protokoll;
 class Spaltenzufall;
@@ -31,6 +32,9 @@ public:
 
     // Where the trace lines go; without one they are dropped.
     void setProtokoll(Protokoll *protokoll) { m_protokoll = protokoll; }
+    // Where every game from its "Start" on is recorded, event by event; without one nothing is.
+    // A game whose column draw has no seed to record is not recorded.
+    void setAufzeichnung(Aufzeichnung *aufzeichnung) { m_aufzeichnung = aufzeichnung; }
 
     Spielstand Spiel;
 
@@ -85,4 +89,5 @@ private:
     Klang &m_klang;
     Spaltenzufall &m_zufall;
     Protokoll *m_protokoll = nullptr;
+    Aufzeichnung *m_aufzeichnung = nullptr;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Aufzeichnung.h"
+
+#include <cstdint>
+#include <optional>
+
+class LcgSpaltenzufall;
+class Spielkern;
+
+// Plays a recording back on a core: the recorded start state and seed, "Start" with the recorded
+// settings, then every event in its order, comparing each check value as its tick passes.
+class Abspielung
+{
+public:
+    // kern must draw its columns from zufall; kern, zufall and aufzeichnung must outlive the playback.
+    Abspielung(Spielkern &kern, LcgSpaltenzufall &zufall, const Aufzeichnung &aufzeichnung);
+
+    // Starts the recorded game on the core.
+    void starte();
+    // Plays the events up to and including the next tick; false when no event was left.
+    bool bisZumTick();
+    // Plays what is left, stopping after the first tick whose check value differs.
+    void bisZumEnde();
+    bool amEnde() const { return m_naechstes >= m_aufzeichnung.ereignisse().size(); }
+
+    // The tick after which the state first differed from the recording, if it did.
+    std::optional<std::int64_t> abweichung() const { return m_abweichung; }
+    std::int64_t ticks() const { return m_ticks; }
+
+private:
+    void spieleTick();
+
+    Spielkern &m_kern;
+    LcgSpaltenzufall &m_zufall;
+    const Aufzeichnung &m_aufzeichnung;
+    std::size_t m_naechstes = 0;
+    std::uint32_t m_imLauf = 0; // ticks of the current run already played
+    std::int64_t m_ticks = 0;
+    std::optional<std::int64_t> m_abweichung;
+};
+
+// What playing a replay through headless found.
+struct Pruefergebnis
+{
+    int nachgespielt = 0;                   // the score the playback reached
+    std::optional<std::int64_t> abweichung; // the first tick whose check value differs
+    bool schlussStimmt = false;             // the state after the last event has the final check value
+    bool punkteStimmen = false;             // the replayed score is the recorded one
+
+    bool stimmt() const { return !abweichung && schlussStimmt && punkteStimmen; }
+};
+
+// Plays the replay on a core of its own with no window, no sound and no timers, as fast as the rules
+// run; stops at the first check value that differs.
+Pruefergebnis pruefe(const Wiederholung &wiederholung);
