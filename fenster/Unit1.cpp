@@ -59,6 +59,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     , m_kern(new Spielkern(Image1->canvas(), klang, zufall, this))
 {
     setObjectName(QStringLiteral("Form1"));
+    m_kern->setAufzeichnung(&m_aufzeichnung);
     setWindowTitle(QStringLiteral("Zyrabon"));
     setFont(Zeichenflaeche::defaultFont());
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Aufzeichnung.h"
 #include "Formular.h"
 #include "Spielkern.h"
 #include "Spieltakt.h"
@@ -33,6 +34,8 @@ public:
     void setEinstellungen(const Spieleinstellungen *einstellungen) { m_einstellungen = einstellungen; }
 
     Spielkern &kern() { return *m_kern; }
+    // The game now running, or the last one, as recorded from its "Start".
+    const Aufzeichnung &aufzeichnung() const { return m_aufzeichnung; }
 
     Bildfeld *Image1;      // the playfield
     Bildfeld *Image2;      // title banner
@@ -47,6 +50,7 @@ public:
 
 private:
     Spielkern *m_kern;
+    Aufzeichnung m_aufzeichnung;
 
 public:
     void Start1Click();
