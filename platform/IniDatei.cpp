@@ -436,7 +436,20 @@ IniDatei::IniDatei(const QString &path, LineBreak lineBreak)
     if (m_ordner >= 0)
         sperre(m_ordner);
     // Read only under the lock, so the contents are the last save's.
-    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel), lineBreak);
+    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel, kMaxFileSize, m_zustand, m_datei), lineBreak);
+}
+
+std::optional<QByteArray> IniDatei::readFile(const QString &path, qsizetype maxSize)
+{
+    const std::optional<QByteArray> ziel = endziel(QFile::encodeName(path));
+    if (!ziel)
+        return std::nullopt;
+    Zustand zustand = Zustand::KeineDatei;
+    struct stat datei = {};
+    QByteArray bytes = liesDatei(*ziel, qMin(maxSize, kMaxFileSize), zustand, datei);
+    if (zustand != Zustand::Gelesen)
+        return std::nullopt;
+    return bytes;
 }
 
 IniDatei::~IniDatei()
@@ -447,11 +460,11 @@ IniDatei::~IniDatei()
     }
 }
 
-QByteArray IniDatei::liesDatei(const QByteArray &ziel)
+QByteArray IniDatei::liesDatei(const QByteArray &ziel, qsizetype grenze, Zustand &zustand, struct stat &datei)
 {
     struct stat st;
     if (::lstat(ziel.constData(), &st) != 0) {
-        m_zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
+        zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
         return {};
     }
     if (!S_ISREG(st.st_mode))
@@ -459,42 +472,42 @@ QByteArray IniDatei::liesDatei(const QByteArray &ziel)
     // Non-blocking, in case a FIFO or device took the file's place since lstat().
     const int fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        m_zustand = Zustand::Unlesbar;
+        zustand = Zustand::Unlesbar;
         return {};
     }
-    if (::fstat(fd, &m_datei) != 0 || !S_ISREG(m_datei.st_mode)) {
+    if (::fstat(fd, &datei) != 0 || !S_ISREG(datei.st_mode)) {
         ::close(fd);
         return {};
     }
-    if (m_datei.st_size > kMaxFileSize) {
+    if (datei.st_size > grenze) {
         ::close(fd);
-        m_zustand = Zustand::Zugross;
+        zustand = Zustand::Zugross;
         return {};
     }
-    m_zustand = Zustand::Gelesen;
+    zustand = Zustand::Gelesen;
     QByteArray daten;
     qsizetype gelesen = 0;
     // One byte more than the file holds, to notice a file that grows while it is read.
-    daten.resize(qsizetype(m_datei.st_size) + 1);
+    daten.resize(qsizetype(datei.st_size) + 1);
     for (;;) {
         if (gelesen == daten.size()) {
-            if (daten.size() > kMaxFileSize) {
-                m_zustand = Zustand::Zugross;
+            if (daten.size() > grenze) {
+                zustand = Zustand::Zugross;
                 break;
             }
-            daten.resize(qMin(daten.size() * 2, kMaxFileSize + 1));
+            daten.resize(qMin(daten.size() * 2, grenze + 1));
         }
         const ssize_t stueck = ::read(fd, daten.data() + gelesen, std::size_t(daten.size() - gelesen));
         if (stueck < 0 && errno == EINTR)
             continue;
         if (stueck < 0)
-            m_zustand = Zustand::Unlesbar;
+            zustand = Zustand::Unlesbar;
         if (stueck <= 0)
             break;
         gelesen += stueck;
     }
     ::close(fd);
-    if (m_zustand != Zustand::Gelesen)
+    if (zustand != Zustand::Gelesen)
         return {};
     daten.resize(gelesen);
     return daten;
@@ -523,6 +536,11 @@ IniInhalt::IniInhalt(QByteArray bytes, LineBreak lineBreak)
     , m_umbruch(lineBreak)
 {
     indexiere();
+}
+
+void IniInhalt::setBytes(QByteArray bytes)
+{
+    *this = IniInhalt(std::move(bytes), m_umbruch);
 }
 
 QByteArrayView IniInhalt::zeilenende() const

@@ -34,6 +34,10 @@ public:
     // Indexes bytes (at most kMaxFileSize) without copying them.
     explicit IniInhalt(QByteArray bytes = {}, LineBreak lineBreak = LineBreak::CrLf);
 
+    // Replaces the contents by bytes (at most kMaxFileSize), which are written back byte for byte:
+    // for a file that is not INI text, saved by the same rules.
+    void setBytes(QByteArray bytes);
+
     // The value of key in the first section of that name, cut to 2047 characters; fallback if absent.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
     // The value parsed by parseInteger; fallback only if the key is absent.
@@ -127,6 +131,11 @@ public:
     // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
     bool missing() const;
 
+    // The bytes of the regular file at path (after following links), read without the folder's lock,
+    // which only a change needs: a save replaces the file whole. Nothing for anything else, a file
+    // that cannot be read or one over maxSize (at most kMaxFileSize); never waits on a FIFO or device.
+    static std::optional<QByteArray> readFile(const QString &path, qsizetype maxSize = kMaxFileSize);
+
     // Replaces the regular file (or creates a missing one) atomically with the contents' bytes,
     // keeping its mode, owner and group; throws IniSchreibfehler and changes nothing if that cannot
     // be done. Files over kMaxFileSize are never replaced.
@@ -135,7 +144,8 @@ public:
 private:
     enum class Zustand { Fehlt, Gelesen, KeineDatei, Unlesbar, Zugross };
 
-    QByteArray liesDatei(const QByteArray &ziel);
+    // Reads the regular file ziel, at most grenze bytes; tells what it found in zustand and datei.
+    static QByteArray liesDatei(const QByteArray &ziel, qsizetype grenze, Zustand &zustand, struct stat &datei);
     void raeumeAuf() const;
 
     QString m_pfad;

@@ -155,6 +155,7 @@ private slots:
     void saveKeepsOwnerAndGroupOrRefuses();
     void saveRemovesOnlyItsOwnLeftoverFiles();
     void savesInAFolderWhoseNameIsNotUtf8();
+    void savesGivenBytesVerbatimAndReadsNoMoreThanAsked();
 };
 
 void TestIniDatei::parsesScore_data()
@@ -981,8 +982,10 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
 
     QString name;
     QString fehler;
+    std::optional<QByteArray> ohneSperre;
     {
         const AlsSpielerOhneSonderrechte spieler;
+        ohneSperre = IniDatei::readFile(u"./Highscore.ini"_qs);
         IniDatei ini(u"./Highscore.ini"_qs);
         name = ini.readString(u"Platz1"_qs, u"Name"_qs);
         ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
@@ -991,6 +994,8 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
     QVERIFY(QFile::setPermissions(dir.path(), ordnerRechte));
 
     QCOMPARE(name, gelesen);
+    // A look without the lock reads what the file holds, and nothing where the file reads as empty.
+    QCOMPARE(ohneSperre, gelesen.isEmpty() ? std::nullopt : std::optional<QByteArray>(inhalt));
     QCOMPARE(artVon(kDatei), artVorher);
     if (!gespeichert) {
         QCOMPARE(fehler, u"In ./Highscore.ini kann nicht geschrieben werden"_qs);
@@ -1094,6 +1099,25 @@ void TestIniDatei::savesInAFolderWhoseNameIsNotUtf8()
     wieder.writeInteger(u"Platz1"_qs, u"Score"_qs, 7);
     wieder.save();
     QCOMPARE(dateiBytes(kDatei), QByteArray("[Platz1]\r\nName=Anna\r\nScore=7\r\n"));
+}
+
+void TestIniDatei::savesGivenBytesVerbatimAndReadsNoMoreThanAsked()
+{
+    const Arbeitsordner dir;
+    QVERIFY(dir.bereit);
+    // Not INI text: header-like lines, a lone CR, a NUL and no final line break.
+    const QByteArray bytes("Zyrabon\n[Platz1]\nName=x\r\n\n[Platz1]\rT250 =0000abcd\0K32", 53);
+    {
+        IniDatei datei(kDatei, IniInhalt::LineBreak::Lf);
+        QVERIFY(datei.missing());
+        datei.setBytes(bytes);
+        datei.writeInteger(u"Platz1"_qs, u"Score"_qs, 5);
+        datei.setBytes(bytes);
+        datei.save();
+    }
+    QCOMPARE(dateiBytes(kDatei), bytes);
+    QCOMPARE(IniDatei::readFile(kDatei, bytes.size()), std::optional<QByteArray>(bytes));
+    QCOMPARE(IniDatei::readFile(kDatei, bytes.size() - 1), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestIniDatei)
