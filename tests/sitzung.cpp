@@ -7,7 +7,7 @@
 #include "Formulare.h"
 #include "Protokoll.h"
 #include "Testhilfen.h"
-#include "Testspieler.h"
+#include "Handlerspiel.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -30,18 +29,8 @@ int main(int argc, char *argv[])
     MeldeSpeicherfehler([&meldungen](const QString &meldung) { meldungen.append(meldung); });
 
     Form4->RadioButton3Click();
-    // The clock is the game's own: the real timers run, but no event loop ever lets them fire.
-    Form1->Start1Click();
-    const Spielstand &s = Form1->kern().Spiel;
-    const int tick = Form1->Timer2->interval();
-    const int schritt = Form1->Timer1->interval();
-    const int feuer = Form1->Timer3->interval();
-    int naechsterTick = tick;
-    int naechsterSchritt = schritt;
-    int naechstesFeuer = feuer;
     bool gehalten = false;
-    for (int zeit = 0; zeit < 10 * 60 * 1000 && !s.SpielEnde;) {
-        zeit = std::min({naechsterTick, naechsterSchritt, naechstesFeuer});
+    spieleMitTestspieler(10 * 60 * 1000, [&](int zeit) {
         if (zeit >= 60 * 1000 && !gehalten) {
             gehalten = true;
             Form1->Tastendruck(Qt::Key_P);
@@ -49,21 +38,8 @@ int main(int argc, char *argv[])
                 meldungen.append(QStringLiteral("P did not hold the game"));
             Form1->Tastendruck(Qt::Key_P);
         }
-        if (zeit == naechsterTick) {
-            if ((zeit / tick) % 5 == 0) {
-                if (const int taste = Testspieler::spielerTaste(s))
-                    Form1->Taste(taste);
-            }
-            Form1->Timer2Timer();
-            naechsterTick += tick;
-        } else if (zeit == naechsterSchritt) {
-            Form1->Timer1Timer();
-            naechsterSchritt += schritt;
-        } else {
-            Form1->Timer3Timer();
-            naechstesFeuer += feuer;
-        }
-    }
+    });
+    const Spielstand &s = Form1->kern().Spiel;
     if (!s.SpielEnde)
         Form1->GameOver();
     Form5->NameEdit->setText(QStringLiteral("Spielerin"));
