@@ -132,7 +132,18 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     Form5->verbinde([] { return Form1->kern().Spiel.Punkte; });
     Form3->verbinde({[] { return Form5->NameEdit->text(); },
                      [] { return Form1->kern().Spiel.Punkte; },
-                     [] { Form1->kern().Spiel.Punkte = 0; }},
+                     [] { Form1->kern().Spiel.Punkte = 0; },
+                     [](int punkte) -> std::optional<Wiederholung> {
+                         // A score set by other means than the recorded game has no replay.
+                         const Spielstand &spiel = Form1->kern().Spiel;
+                         if (!Form1->aufzeichnung().gueltig() || spiel.Punkte != punkte)
+                             return std::nullopt;
+                         Wiederholung wiederholung;
+                         wiederholung.punkte = punkte;
+                         wiederholung.aufzeichnung = Form1->aufzeichnung();
+                         wiederholung.schlusswert = Pruefwert(spiel);
+                         return wiederholung;
+                     }},
                     tabelle.isEmpty() ? TForm3::StandardPfad : tabelle);
     Form1->show();
 }

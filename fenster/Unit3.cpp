@@ -7,9 +7,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QToolTip>
+
+#include <algorithm>
 
 TForm3 *Form3 = nullptr;
 
@@ -20,10 +25,23 @@ QString platz(int k)
     return QStringLiteral("Platz") + QString::number(k);
 }
 
+// The rows' height in Image1.
+constexpr int Zeilenhoehe = 30;
+
+// The ten shown places of a table file, as another game's table is looked at.
+std::vector<Wiederholungsablage::Eintrag> plaetzeIn(const IniInhalt &ini)
+{
+    std::vector<Wiederholungsablage::Eintrag> plaetze;
+    for (int k = 1; k <= 10; ++k)
+        plaetze.push_back({ini.readString(platz(k), QStringLiteral("Name")), ini.readInteger(platz(k), QStringLiteral("Score"))});
+    return plaetze;
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget *eltern)
     : Formular<QWidget>(eltern, Qt::Window)
+    , m_ablage([](const QString &tabelle) { return plaetzeIn(IniInhalt(IniDatei::readFile(tabelle).value_or(QByteArray()))); })
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
@@ -38,6 +56,7 @@ TForm3::TForm3(QWidget *eltern)
     Label3 = Fenster::whiteLabel(this, tr("Punkte"), 200, 72);
     Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
+    Image1->installEventFilter(this);
 
     Fenster::place(this, 268, 208, 324, 425);
 }
@@ -87,11 +106,19 @@ void TForm3::NeuePunkteUebernehmen()
     const QString name = m_quelle.name();
     const int punkte = m_quelle.punkte();
     if (punkte > 0) {
+        std::optional<Wiederholung> wiederholung = m_quelle.wiederholung ? m_quelle.wiederholung(punkte) : std::nullopt;
         mitDatei([&](IniDatei &ini) {
             ini.eraseSection(platz(11));
             ini.writeString(platz(11), QStringLiteral("Name"), name);
             ini.writeInteger(platz(11), QStringLiteral("Score"), punkte);
             ini.save();
+            if (wiederholung) {
+                // The name as the table keeps it, so that its row finds the replay.
+                wiederholung->name = ini.readString(platz(11), QStringLiteral("Name"));
+                wiederholung->datum = QDateTime::currentDateTimeUtc();
+                wiederholung->tabelle = QFileInfo(m_pfad).absoluteFilePath();
+                m_ablage.speichere(*wiederholung);
+            }
         });
     }
     m_quelle.punkteLoeschen();
@@ -117,6 +144,16 @@ void TForm3::RichtigSpeichern()
         }
         ini.save();
     });
+    // Place 11 has fallen off: its replay goes.
+    m_ablage.raeumeAuf(QFileInfo(m_pfad).absoluteFilePath(), gezeigtePlaetze());
+}
+
+std::vector<Wiederholungsablage::Eintrag> TForm3::gezeigtePlaetze() const
+{
+    std::vector<Wiederholungsablage::Eintrag> plaetze;
+    for (int k = 1; k <= 10; ++k)
+        plaetze.push_back({PlatzName[k], PlatzScore[k]});
+    return plaetze;
 }
 
 void TForm3::InsertionSort()
@@ -141,8 +178,17 @@ void TForm3::PunkteAusgeben()
     tafel.setPenColor(Qt::black);
     tafel.setBrushColor(Qt::black);
     tafel.rectangle(0, 0, 249, 299);
+    m_wiederholungen.clear();
+    Image1->setToolTip(QString());
     InsertionSort();
     RichtigSpeichern();
+    for (const QString &datei : m_ablage.finde(QFileInfo(m_pfad).absoluteFilePath(), gezeigtePlaetze()))
+        m_wiederholungen.append(datei);
+    // The rows' tooltip, shown over a row with a replay alone.
+    const bool mitWiederholung = std::any_of(m_wiederholungen.begin(), m_wiederholungen.end(),
+                                             [](const QString &datei) { return !datei.isEmpty(); });
+    //: The tooltip of a high-score row whose game can be watched again.
+    Image1->setToolTip(mitWiederholung ? tr("Klicken: das Spiel ansehen") : QString());
     tafel.setFontColor(Qt::white);
     for (int k = 1; k <= 10; ++k) {
         const int y = (k - 1) * 30;
@@ -151,6 +197,33 @@ void TForm3::PunkteAusgeben()
         tafel.textOut(60, y, PlatzName[k], 96);
         tafel.textOut(160, y, QString::number(PlatzScore[k]));
     }
+}
+
+QString TForm3::wiederholungBei(int y) const
+{
+    const int zeile = y / Zeilenhoehe;
+    return y >= 0 && zeile < m_wiederholungen.size() ? m_wiederholungen[zeile] : QString();
+}
+
+bool TForm3::eventFilter(QObject *objekt, QEvent *e)
+{
+    if (objekt == Image1 && e->type() == QEvent::ToolTip) {
+        const auto *hilfe = static_cast<QHelpEvent *>(e);
+        if (wiederholungBei(hilfe->pos().y()).isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            const int oben = hilfe->pos().y() / Zeilenhoehe * Zeilenhoehe;
+            QToolTip::showText(hilfe->globalPos(), Image1->toolTip(), Image1, QRect(0, oben, Image1->width(), Zeilenhoehe));
+        }
+        return true;
+    }
+    if (objekt == Image1 && e->type() == QEvent::MouseButtonRelease) {
+        const auto *maus = static_cast<QMouseEvent *>(e);
+        const QString datei = wiederholungBei(int(maus->position().y()));
+        if (maus->button() == Qt::LeftButton && !datei.isEmpty())
+            emit wiederholungGewaehlt(datei);
+    }
+    return Formular<QWidget>::eventFilter(objekt, e);
 }
 
 void TForm3::keyPressEvent(QKeyEvent *e)

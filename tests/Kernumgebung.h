@@ -3,6 +3,7 @@
 // A game core over a plain 390 × 390 image, with no window: sound, log, column draw and what the core
 // signals under the test's eyes.
 
+#include "Aufzeichnung.h"
 #include "Protokoll.h"
 #include "Spielkern.h"
 #include "Testhilfen.h"
@@ -51,3 +52,21 @@ private:
         return bild;
     }
 };
+
+// The replay of a game just started, kept for the entry name and punkte of tabelle at datum: a replay
+// whose header reads, for tests of where replays are kept rather than what they play.
+inline Wiederholung begonneneWiederholung(const QString &tabelle, const QString &name, int punkte, const QDateTime &datum)
+{
+    Kernumgebung u(true);
+    Aufzeichnung aufzeichnung;
+    u.kern.setAufzeichnung(&aufzeichnung);
+    u.start();
+    Wiederholung w;
+    w.name = name;
+    w.punkte = punkte;
+    w.datum = datum;
+    w.tabelle = tabelle;
+    w.aufzeichnung = aufzeichnung;
+    w.schlusswert = Pruefwert(u.spiel());
+    return w;
+}

@@ -3,8 +3,10 @@
 
 #include "Bildfeld.h"
 #include "Formulare.h"
+#include "Kernumgebung.h"
 #include "Spielumgebung.h"
 #include "Unit6.h"
+#include "Wiederholungsablage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -150,7 +153,7 @@ void sammleAlle(QList<Text> &texte)
 
 // The texts of all the windows in the language the program picks now, in every state that changes
 // one: freshly made, the options before and after a preset, a game started, scored and held, the game-over
-// dialog, the high-score table and the message when the table cannot be saved.
+// dialog, the high-score table with a replay and the message when the table cannot be saved.
 QList<Text> alleTexte()
 {
     QList<Text> texte;
@@ -180,6 +183,20 @@ QList<Text> alleTexte()
     Form1->GameOver();
     Form5->OnActivate();
     sammle(Form5, texte);
+
+    // A row of the table whose game has a replay, kept in a data folder of this run's own.
+    QTemporaryDir daten;
+    const QByteArray datenVorher = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
+    const QString tabelle = QDir::current().absoluteFilePath(QStringLiteral("Highscore.ini"));
+    const Wiederholungsablage ablage([](const QString &) { return std::vector<Wiederholungsablage::Eintrag>(); });
+    Form5->NameEdit->setText(QStringLiteral("Anna"));
+    Form1->kern().Spiel.Punkte = 100;
+    ablage.speichere(begonneneWiederholung(tabelle, QStringLiteral("Anna"), 100, QDateTime::currentDateTimeUtc()));
+    Form3->OnActivate();
+    sammle(Form3, texte);
+    qputenv("XDG_DATA_HOME", datenVorher);
+    QFile::remove(tabelle);
 
     // A folder where the table should be: the save is refused and a message box says so.
     QDir().mkdir(QStringLiteral("Highscore.ini"));

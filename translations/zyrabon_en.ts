@@ -58,6 +58,11 @@
         <source>Punkte</source>
         <translation>Score</translation>
     </message>
+    <message>
+        <source>Klicken: das Spiel ansehen</source>
+        <extracomment>The tooltip of a high-score row whose game can be watched again.</extracomment>
+        <translation>Click to watch the game</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

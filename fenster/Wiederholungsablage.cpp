@@ -1,0 +1,168 @@
+#include "Wiederholungsablage.h"
+
+#include "IniDatei.h"
+#include "Spielerordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The game's own replay files: the date they were saved (UTC) and six letters or digits.
+const QRegularExpression &eigenerName()
+{
+    static const QRegularExpression muster(QStringLiteral("^\\d{8}-\\d{6}-[A-Za-z0-9]{6}\\.wiederholung$"));
+    return muster;
+}
+
+QString neuerName(const QDateTime &datum)
+{
+    static const char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString zufall;
+    for (int i = 0; i < 6; ++i)
+        zufall += QLatin1Char(kZeichen[QRandomGenerator::global()->bounded(int(sizeof kZeichen - 1))]);
+    return datum.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-")) + zufall + QStringLiteral(".wiederholung");
+}
+
+bool regulaereDatei(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Only a regular file is removed, never what took its place.
+void entferne(const QString &pfad)
+{
+    if (regulaereDatei(pfad))
+        ::unlink(QFile::encodeName(pfad).constData());
+}
+
+} // namespace
+
+Wiederholungsablage::Wiederholungsablage(Tabellenleser leser)
+    : m_leser(std::move(leser))
+{
+}
+
+QString Wiederholungsablage::ordner()
+{
+    return Spielerordner::filePath(Spielerordner::Folder::Data, QStringLiteral("zyrabon/replays"));
+}
+
+bool Wiederholungsablage::speichere(const Wiederholung &wiederholung) const
+{
+    const QString hier = ordner();
+    const QByteArray text = wiederholung.text();
+    if (hier.isEmpty() || text.size() > Wiederholung::MaxGroesse || !QDir().mkpath(hier))
+        return false;
+    try {
+        // Under the folder's lock a name that is free stays free until the save: no game's replay is replaced.
+        for (int versuch = 0; versuch < 10; ++versuch) {
+            IniDatei datei(hier + u'/' + neuerName(wiederholung.datum), IniInhalt::LineBreak::Lf);
+            if (!datei.missing())
+                continue;
+            datei.setBytes(text);
+            datei.save();
+            return true;
+        }
+    } catch (const IniSchreibfehler &) {
+    }
+    return false;
+}
+
+std::vector<Wiederholungsablage::Abgelegt> Wiederholungsablage::bestand() const
+{
+    std::vector<Abgelegt> liste;
+    const QString hier = ordner();
+    if (hier.isEmpty())
+        return liste;
+    // Files only: FIFOs, devices and links are never the game's, so never opened.
+    const QDir verzeichnis(hier);
+    for (const QString &name : verzeichnis.entryList({QStringLiteral("*.wiederholung")}, QDir::Files | QDir::NoSymLinks)) {
+        const QString datei = verzeichnis.filePath(name);
+        if (!eigenerName().match(name).hasMatch() || !regulaereDatei(datei))
+            continue;
+        const std::optional<QByteArray> bytes = IniDatei::readFile(datei, Wiederholung::MaxGroesse);
+        if (!bytes)
+            continue;
+        GeleseneWiederholung gelesen = liesWiederholungskopf(*bytes);
+        if (gelesen.wiederholung)
+            liste.push_back({datei, std::move(*gelesen.wiederholung)});
+    }
+    std::sort(liste.begin(), liste.end(), [](const Abgelegt &a, const Abgelegt &b) {
+        return a.kopf.datum != b.kopf.datum ? a.kopf.datum > b.kopf.datum : a.datei > b.datei;
+    });
+    return liste;
+}
+
+std::vector<int> Wiederholungsablage::zuordnung(const std::vector<Abgelegt> &liste, const QString &tabelle,
+                                                 const std::vector<Eintrag> &eintraege)
+{
+    std::vector<int> gefunden(eintraege.size(), -1);
+    std::vector<bool> vergeben(liste.size(), false);
+    for (std::size_t e = 0; e < eintraege.size(); ++e) {
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const Wiederholung &kopf = liste[i].kopf;
+            if (!vergeben[i] && kopf.tabelle == tabelle && kopf.name == eintraege[e].name
+                && kopf.punkte == eintraege[e].punkte) {
+                vergeben[i] = true;
+                gefunden[e] = int(i);
+                break;
+            }
+        }
+    }
+    return gefunden;
+}
+
+std::vector<QString> Wiederholungsablage::finde(const QString &tabelle, const std::vector<Eintrag> &eintraege) const
+{
+    const std::vector<Abgelegt> liste = bestand();
+    std::vector<QString> dateien;
+    for (const int i : zuordnung(liste, tabelle, eintraege))
+        dateien.push_back(i < 0 ? QString() : liste[std::size_t(i)].datei);
+    return dateien;
+}
+
+void Wiederholungsablage::raeumeAuf(const QString &tabelle, const std::vector<Eintrag> &eintraege) const
+{
+    const std::vector<Abgelegt> liste = bestand();
+    // Whether each replay's entry is still in its table: this one as just saved, the others as they are now.
+    std::map<QString, std::vector<Eintrag>> tabellen{{tabelle, eintraege}};
+    for (const Abgelegt &a : liste) {
+        if (!tabellen.contains(a.kopf.tabelle))
+            tabellen.emplace(a.kopf.tabelle, m_leser(a.kopf.tabelle));
+    }
+    std::vector<bool> imEintrag(liste.size(), false);
+    for (const auto &[pfad, plaetze] : tabellen) {
+        for (const int i : zuordnung(liste, pfad, plaetze)) {
+            if (i >= 0)
+                imEintrag[std::size_t(i)] = true;
+        }
+    }
+    std::vector<bool> entfernt(liste.size(), false);
+    std::size_t uebrig = liste.size();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (liste[i].kopf.tabelle == tabelle && !imEintrag[i]) {
+            entferne(liste[i].datei);
+            entfernt[i] = true;
+            --uebrig;
+        }
+    }
+    // Oldest first: first those whose entry has gone, then any.
+    for (const bool nurGegangene : {true, false}) {
+        for (std::size_t i = liste.size(); i-- > 0 && uebrig > std::size_t(MaxAnzahl);) {
+            if (!entfernt[i] && (!nurGegangene || !imEintrag[i])) {
+                entferne(liste[i].datei);
+                entfernt[i] = true;
+                --uebrig;
+            }
+        }
+    }
+}

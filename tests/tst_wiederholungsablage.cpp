@@ -1,0 +1,360 @@
+#include "Abspielung.h"
+#include "Highscoretabelle.h"
+#include "Kernumgebung.h"
+#include "Handlerspiel.h"
+#include "Wiederholungsablage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QToolTip>
+
+#include <limits>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kName = QStringLiteral("Spielerin");
+const QString kHinweis = QStringLiteral("Klicken: das Spiel ansehen");
+
+// The program as a player starts it, the columns drawn as in every run, so its games are recorded.
+struct Spiel
+{
+    KlangProtokoll klang;
+    Programm programm{&klang};
+};
+
+// Plays a whole game through the main window's handlers until the enemies hit the cannon; its score.
+int spieleBisZumEnde()
+{
+    spieleMitTestspieler(std::numeric_limits<int>::max());
+    return Form1->kern().Spiel.Punkte;
+}
+
+// The replay folder below the data folder daten.
+QString replayOrdner(const QString &daten)
+{
+    return daten + QStringLiteral("/zyrabon/replays");
+}
+
+// The replay files the game wrote in ordner.
+QStringList replays(const QString &ordner)
+{
+    return QDir(ordner).entryList({QStringLiteral("*.wiederholung")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+}
+
+// The kind of what stands at pfad, without following a link.
+mode_t art(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+QDateTime tag(int minuten)
+{
+    return QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(60 * minuten);
+}
+
+// Makes what a case puts at pfad: a FIFO, a device node, or a link to one of them beside it.
+// False when this system does not let the test make it.
+bool macheArt(const QString &was, const QString &pfad)
+{
+    const QByteArray p = QFile::encodeName(pfad);
+    if (was == u"fifo")
+        return ::mkfifo(p.constData(), 0666) == 0;
+    if (was == u"geraet")
+        return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const QString ziel = pfad + QStringLiteral(".ziel");
+    return macheArt(was.sliced(5), ziel) && QFile::link(ziel, pfad);
+}
+
+} // namespace
+
+class WiederholungsablageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Arbeitsordner> m_ordner;
+    std::unique_ptr<QTemporaryDir> m_daten;
+    QByteArray m_datenVorher;
+    QByteArray m_heimVorher;
+    QStringList m_meldungen;
+
+    QString ordner() const { return replayOrdner(m_daten->path()); }
+    QString absoluteTabelle() const { return m_ordner->path() + u'/' + kDatei; }
+
+    // The replays, looked at and saved as the table window does; the tables' places matter only to its cleanup.
+    static Wiederholungsablage ablage()
+    {
+        return Wiederholungsablage([](const QString &) { return std::vector<Wiederholungsablage::Eintrag>(); });
+    }
+
+    void fangeMeldungen()
+    {
+        m_meldungen.clear();
+        MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
+    }
+
+    // Plays a game to its end and records it under kName; its score.
+    int spieleUndTrageEin()
+    {
+        const int punkte = spieleBisZumEnde();
+        Form5->NameEdit->setText(kName);
+        Form3->OnActivate();
+        return punkte;
+    }
+
+private slots:
+    void init()
+    {
+        m_ordner = std::make_unique<Arbeitsordner>();
+        QVERIFY(m_ordner->bereit);
+        m_daten = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_daten->isValid());
+        m_datenVorher = qgetenv("XDG_DATA_HOME");
+        m_heimVorher = qgetenv("HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_daten->path()));
+    }
+
+    void cleanup()
+    {
+        qputenv("XDG_DATA_HOME", m_datenVorher);
+        qputenv("HOME", m_heimVorher);
+        QToolTip::hideText();
+        m_daten.reset();
+        m_ordner.reset();
+    }
+
+    void aRecordedGameKeepsOneReplayThatPlaysBackAndTheTableIsTheSameWithoutIt_data()
+    {
+        QTest::addColumn<QString>("daten");
+        QTest::addColumn<bool>("behalten");
+        QTest::newRow("a data folder") << u"ordner"_qs << true;
+        QTest::newRow("the data folder is a regular file") << u"datei"_qs << false;
+        QTest::newRow("no data folder at all") << u"keiner"_qs << false;
+    }
+
+    void aRecordedGameKeepsOneReplayThatPlaysBackAndTheTableIsTheSameWithoutIt()
+    {
+        QFETCH(QString, daten);
+        QFETCH(bool, behalten);
+        if (daten == u"datei") {
+            const QString datei = m_daten->filePath(QStringLiteral("datei"));
+            QVERIFY(schreibeBytes(datei, "kein Ordner"));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(datei));
+        } else if (daten == u"keiner") {
+            qunsetenv("XDG_DATA_HOME");
+            qputenv("HOME", "relativ");
+        }
+        Spiel spiel;
+        fangeMeldungen();
+
+        const int punkte = spieleUndTrageEin();
+
+        QVERIFY(punkte > 0);
+        QVERIFY(m_meldungen.isEmpty());
+        QCOMPARE(liesDatei(), tabelle({{kName, punkte}}));
+        if (!behalten) {
+            QVERIFY(Wiederholungsablage::ordner().isEmpty() || !QFileInfo(Wiederholungsablage::ordner()).isDir());
+            return;
+        }
+        const QStringList dateien = replays(ordner());
+        QCOMPARE(dateien.size(), 1);
+        const GeleseneWiederholung gelesen = liesWiederholung(dateiBytes(ordner() + u'/' + dateien[0]));
+        QVERIFY(gelesen.wiederholung);
+        const Wiederholung &w = *gelesen.wiederholung;
+        QCOMPARE(w.name, kName);
+        QCOMPARE(w.punkte, punkte);
+        QCOMPARE(w.tabelle, absoluteTabelle());
+        QVERIFY(qAbs(w.datum.secsTo(QDateTime::currentDateTimeUtc())) < 600);
+        const Pruefergebnis ergebnis = pruefe(w);
+        QVERIFY(ergebnis.stimmt());
+        QVERIFY(ergebnis.punkteStimmen);
+    }
+
+    void aRowWithAReplaySaysSoAndAClickOnItOffersItsFile_data()
+    {
+        QTest::addColumn<int>("platz");
+        QTest::addColumn<bool>("mitWiederholung");
+        QTest::newRow("place 2, its replay kept") << 2 << true;
+        QTest::newRow("place 10, its replay kept") << 10 << true;
+        QTest::newRow("place 3, a replay of the same entry in another table") << 3 << false;
+        QTest::newRow("place 1, no replay") << 1 << false;
+    }
+
+    void aRowWithAReplaySaysSoAndAClickOnItOffersItsFile()
+    {
+        QFETCH(int, platz);
+        QFETCH(bool, mitWiederholung);
+        Spiel spiel;
+        fangeMeldungen();
+        QVERIFY(schreibeDatei(tabelle(kZehn)));
+        const Wiederholungsablage a = ablage();
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Bert"), 900, tag(1))));
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Jan"), 100, tag(2))));
+        QVERIFY(a.speichere(begonneneWiederholung(QStringLiteral("/anderswo/Highscore.ini"), QStringLiteral("Cleo"), 800, tag(3))));
+        Form3->OnActivate();
+        QVERIFY(m_meldungen.isEmpty());
+        const std::vector<QString> dateien = a.finde(absoluteTabelle(), {{kZehn[platz - 1].name, kZehn[platz - 1].score}});
+        QCOMPARE(!dateien[0].isEmpty(), mitWiederholung);
+        const QPoint mitte(120, (platz - 1) * 30 + 10);
+        Form3->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form3));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        QHelpEvent hilfe(QEvent::ToolTip, mitte, Form3->Image1->mapToGlobal(mitte));
+        QApplication::sendEvent(Form3->Image1, &hilfe);
+
+        QCOMPARE(QToolTip::isVisible(), mitWiederholung);
+        if (mitWiederholung)
+            QCOMPARE(QToolTip::text(), kHinweis);
+
+        QSignalSpy gewaehlt(Form3, &TForm3::wiederholungGewaehlt);
+        QTest::mouseClick(Form3->Image1, Qt::RightButton, {}, mitte);
+        QVERIFY(gewaehlt.isEmpty());
+        QTest::mouseClick(Form3->Image1, Qt::LeftButton, {}, mitte);
+        if (mitWiederholung) {
+            QCOMPARE(gewaehlt.size(), 1);
+            QCOMPARE(gewaehlt[0][0].toString(), dateien[0]);
+        } else {
+            QVERIFY(gewaehlt.isEmpty());
+        }
+    }
+
+    void anEntryThatLeavesTheTableLosesItsReplayAtTheNextSave()
+    {
+        Spiel spiel;
+        fangeMeldungen();
+        QVERIFY(schreibeDatei(tabelle(kZehn)));
+        const QString anderswo = m_ordner->path() + QStringLiteral("/anderswo.ini");
+        QVERIFY(schreibeDatei(tabelle({{QStringLiteral("Jan"), 100}}), anderswo));
+        const Wiederholungsablage a = ablage();
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Anna"), 1000, tag(1))));
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Jan"), 100, tag(2))));
+        QVERIFY(a.speichere(begonneneWiederholung(anderswo, QStringLiteral("Jan"), 100, tag(3))));
+        // A second replay of Anna's entry belongs to no place of the table.
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Anna"), 1000, tag(0))));
+        Form5->NameEdit->setText(QStringLiteral("Neu"));
+        Form1->kern().Spiel.Punkte = 500;
+
+        Form3->OnActivate();
+
+        QVERIFY(m_meldungen.isEmpty());
+        QCOMPARE(ausDatei()[10], (Eintrag{QStringLiteral("Jan"), 100}));
+        const std::vector<QString> hier = a.finde(absoluteTabelle(), {{QStringLiteral("Anna"), 1000}, {QStringLiteral("Jan"), 100}});
+        QVERIFY(!hier[0].isEmpty());
+        QVERIFY(hier[1].isEmpty());
+        QVERIFY(!a.finde(anderswo, {{QStringLiteral("Jan"), 100}})[0].isEmpty());
+        QCOMPARE(replays(ordner()).size(), 2);
+    }
+
+    void theFolderKeepsAHundredReplaysDroppingFirstThoseThatLeftTheirTableThenTheOldest()
+    {
+        Spiel spiel;
+        fangeMeldungen();
+        QVERIFY(schreibeDatei(tabelle({{QStringLiteral("Neu"), 1}})));
+        const Wiederholungsablage a = ablage();
+        // Ten tables of ten places, each entry with its replay, a minute apart, the first the oldest.
+        for (int t = 0; t < 10; ++t) {
+            const QString pfad = m_ordner->path() + QStringLiteral("/t%1.ini").arg(t);
+            Plaetze plaetze;
+            for (int k = 0; k < 10; ++k) {
+                plaetze.append({QStringLiteral("S%1-%2").arg(t).arg(k), 100 - k});
+                QVERIFY(a.speichere(begonneneWiederholung(pfad, plaetze.last().name, plaetze.last().score, tag(10 * t + k))));
+            }
+            QVERIFY(schreibeDatei(tabelle(plaetze), pfad));
+        }
+        // The newest, but its entry is no longer in its table.
+        const QString t5 = m_ordner->path() + QStringLiteral("/t5.ini");
+        QVERIFY(a.speichere(begonneneWiederholung(t5, QStringLiteral("Weg"), 7, tag(1000))));
+        const QString aeltester = replays(ordner()).first();
+        // Files that are not the game's replays: neither removed nor counted.
+        const QStringList fremde = {QStringLiteral("notizen.txt"), QStringLiteral("20250101-000000-AAAAAA.wiederholung"),
+                                    QStringLiteral("20250101-000000-BBBBBB.wiederholung"),
+                                    QStringLiteral("20250101-000000-CCCCCC.wiederholung"), QStringLiteral("alt.wiederholung")};
+        QVERIFY(schreibeBytes(ordner() + u'/' + fremde[0], "Notiz"));
+        QVERIFY(schreibeBytes(ordner() + u'/' + fremde[1], "kein Kopf"));
+        QVERIFY(QDir(ordner()).mkdir(fremde[2]));
+        QVERIFY(QFile::link(ordner() + u'/' + aeltester, ordner() + u'/' + fremde[3]));
+        QVERIFY(QFile::copy(ordner() + u'/' + aeltester, ordner() + u'/' + fremde[4]));
+        QCOMPARE(replays(ordner()).size(), 103);
+
+        Form3->OnActivate();
+
+        QVERIFY(a.finde(t5, {{QStringLiteral("Weg"), 7}})[0].isEmpty());
+        QCOMPARE(replays(ordner()).size(), 102);
+        QVERIFY(replays(ordner()).contains(aeltester));
+
+        // One more whose entry is in its table: now the oldest goes.
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Neu"), 1, tag(2000))));
+        Form3->OnActivate();
+
+        QVERIFY(!replays(ordner()).contains(aeltester));
+        QVERIFY(!a.finde(absoluteTabelle(), {{QStringLiteral("Neu"), 1}})[0].isEmpty());
+        QCOMPARE(replays(ordner()).size(), 102);
+        for (const QString &fremd : fremde)
+            QVERIFY2(QFileInfo::exists(ordner() + u'/' + fremd) || QFileInfo(ordner() + u'/' + fremd).isSymLink(), qPrintable(fremd));
+        QVERIFY(m_meldungen.isEmpty());
+    }
+
+    void whatStandsInTheReplaysPlaceIsNeverReplacedNorWaitedOnAndTheTableStillSaves_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<bool>("alsOrdner");
+        QTest::addColumn<bool>("behalten");
+        QTest::newRow("a link to a folder as the folder") << u"ordnerlink"_qs << true << true;
+        QTest::newRow("a FIFO as the folder") << u"fifo"_qs << true << false;
+        QTest::newRow("a device node as the folder") << u"geraet"_qs << true << false;
+        QTest::newRow("a link to a FIFO as the folder") << u"link-fifo"_qs << true << false;
+        QTest::newRow("a read-only folder") << u"nurlesen"_qs << true << false;
+        QTest::newRow("a FIFO named as a replay") << u"fifo"_qs << false << true;
+        QTest::newRow("a link to a device named as a replay") << u"link-geraet"_qs << false << true;
+    }
+
+    void whatStandsInTheReplaysPlaceIsNeverReplacedNorWaitedOnAndTheTableStillSaves()
+    {
+        QFETCH(QString, was);
+        QFETCH(bool, alsOrdner);
+        QFETCH(bool, behalten);
+        QVERIFY(QDir().mkpath(m_daten->filePath(QStringLiteral("zyrabon"))));
+        const QString pfad = alsOrdner ? ordner() : ordner() + QStringLiteral("/20260101-000000-FFFFFF.wiederholung");
+        QString replaysIn = ordner();
+        if (!alsOrdner)
+            QVERIFY(QDir().mkpath(ordner()));
+        if (was == u"ordnerlink") {
+            replaysIn = m_daten->filePath(QStringLiteral("woanders"));
+            QVERIFY(QDir().mkpath(replaysIn));
+            QVERIFY(QFile::link(replaysIn, pfad));
+        } else if (was == u"nurlesen") {
+            QVERIFY(QDir().mkpath(pfad));
+            QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (!macheArt(was, pfad)) {
+            QSKIP(qPrintable(QStringLiteral("this system does not let the test make %1: %2").arg(was, QString::fromLocal8Bit(strerror(errno)))));
+        }
+        const mode_t vorher = art(pfad);
+        Spiel spiel;
+        fangeMeldungen();
+
+        const int punkte = spieleUndTrageEin();
+
+        QVERIFY(m_meldungen.isEmpty());
+        QCOMPARE(liesDatei(), tabelle({{kName, punkte}}));
+        QCOMPARE(art(pfad), vorher);
+        QCOMPARE(replays(replaysIn).size(), behalten ? 1 : 0);
+        if (behalten)
+            QVERIFY(!ablage().finde(absoluteTabelle(), {{kName, punkte}})[0].isEmpty());
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_MAIN(WiederholungsablageTest)
+#include "tst_wiederholungsablage.moc"
