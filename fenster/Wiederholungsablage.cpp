@@ -107,8 +107,9 @@ std::vector<int> Wiederholungsablage::zuordnung(const std::vector<Abgelegt> &lis
 {
     std::vector<int> gefunden(eintraege.size(), -1);
     std::vector<bool> vergeben(liste.size(), false);
+    // Oldest first: of equal scores the older ranks above.
     for (std::size_t e = 0; e < eintraege.size(); ++e) {
-        for (std::size_t i = 0; i < liste.size(); ++i) {
+        for (std::size_t i = liste.size(); i-- > 0;) {
             const Wiederholung &kopf = liste[i].kopf;
             if (!vergeben[i] && kopf.tabelle == tabelle && kopf.name == eintraege[e].name
                 && kopf.punkte == eintraege[e].punkte) {

@@ -36,7 +36,7 @@ public:
     bool speichere(const Wiederholung &wiederholung) const;
 
     // For each of the table's entries, the file of its replay, or empty: of several replays of the
-    // same name and score, the newest belongs to the first such entry, the next to the second.
+    // same name and score, the oldest belongs to the first such entry, as the older score ranks above.
     std::vector<QString> finde(const QString &tabelle, const std::vector<Eintrag> &eintraege) const;
 
     // Removes the table's replays whose entry is no longer among eintraege, the places it holds now;

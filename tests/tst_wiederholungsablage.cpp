@@ -241,7 +241,7 @@ private slots:
         QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Anna"), 1000, tag(1))));
         QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Jan"), 100, tag(2))));
         QVERIFY(a.speichere(begonneneWiederholung(anderswo, QStringLiteral("Jan"), 100, tag(3))));
-        // A second replay of Anna's entry belongs to no place of the table.
+        // Two replays of Anna's entry: one of them belongs to no place of the table.
         QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Anna"), 1000, tag(0))));
         Form5->NameEdit->setText(QStringLiteral("Neu"));
         Form1->kern().Spiel.Punkte = 500;
@@ -253,6 +253,8 @@ private slots:
         const std::vector<QString> hier = a.finde(absoluteTabelle(), {{QStringLiteral("Anna"), 1000}, {QStringLiteral("Jan"), 100}});
         QVERIFY(!hier[0].isEmpty());
         QVERIFY(hier[1].isEmpty());
+        // Of two replays of one name and score the older is the entry's, as the older score ranks above.
+        QCOMPARE(liesWiederholungskopf(dateiBytes(hier[0])).wiederholung->datum, tag(0));
         QVERIFY(!a.finde(anderswo, {{QStringLiteral("Jan"), 100}})[0].isEmpty());
         QCOMPARE(replays(ordner()).size(), 2);
     }
