@@ -65,6 +65,14 @@ bool stumm(const Einstellungsdatei &einstellungen)
     return einstellungen.readString(Allgemein, StummSchluessel).compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
+// The demo after a minute without input, on unless key "demo" in [General] is "false".
+const QString DemoSchluessel = QStringLiteral("demo");
+
+bool demo(const Einstellungsdatei &einstellungen)
+{
+    return einstellungen.readString(Allgemein, DemoSchluessel).compare(u"false", Qt::CaseInsensitive) != 0;
+}
+
 // Passes the cues on to a sound that the program's caller keeps.
 class Weitergabe : public Klang
 {
@@ -130,10 +138,12 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
         QMessageBox::critical(Form3, QStringLiteral("Zyrabon"), meldung);
     });
     Form5->verbinde([] { return Form1->kern().Spiel.Punkte; });
+    const QString tabellenpfad = tabelle.isEmpty() ? TForm3::StandardPfad : tabelle;
     Form3->verbinde({[] { return Form5->NameEdit->text(); },
                      [] { return Form1->kern().Spiel.Punkte; },
                      [] { Form1->kern().Spiel.Punkte = 0; }},
-                    tabelle.isEmpty() ? TForm3::StandardPfad : tabelle);
+                    tabellenpfad);
+    Form1->setTabelle(tabellenpfad);
     Form1->show();
 }
 
@@ -200,6 +210,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     Form1->Belegung.lies(m_einstellungen);
+    Form1->setDemo(demo(m_einstellungen));
     // The controls window shows the bindings just read.
     Form6->verbinde(&Form1->Belegung);
     QObject::connect(Form6, &TForm6::belegungGeaendert, Form6, [this] {
