@@ -123,8 +123,8 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(m_kern, &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
     connect(m_kern, &Spielkern::vorbei, this, &TForm1::beendeSpiel);
 
-    // A player who turns to another program comes back to the game where it was.
-    // A demo is for a player who may be looking: it ends when the game is left.
+    // A player who turns to another program comes back to the game where it was; a demo, which is for
+    // a player who may be looking, ends.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
         if (zustand != Qt::ApplicationActive) {
             pausiere();
@@ -400,6 +400,8 @@ void TForm1::LeerlaufTimer()
         || isMinimized() || QApplication::activeWindow() != this)
         return;
     std::optional<Wiederholung> beste = m_beste ? m_beste() : std::nullopt;
+    if (beste && !pruefe(*beste).stimmt())
+        beste.reset();
     spieleWiederholung(beste ? *beste : eingebauteDemo(), Vorfuehrung::Demo);
 }
 

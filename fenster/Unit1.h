@@ -119,8 +119,8 @@ public:
     bool zeigeWiederholung(const QString &datei);
     // The table whose replays may be watched, as given to ErzeugeFormulare.
     void setTabelle(const QString &pfad);
-    // The best replay of the current table, which the demo shows; without one, or when it gives none,
-    // the demo built into the program.
+    // The best replay of the current table, which the demo shows; without one, or when it gives none
+    // or one that does not play back true, the demo built into the program.
     void setBesteWiederholung(std::function<std::optional<Wiederholung>()> beste) { m_beste = std::move(beste); }
     // Whether the demo comes after a minute without input (on unless the settings file says "demo=false").
     void setDemo(bool an);

@@ -42,6 +42,27 @@ Nachgespielt nachgespielt(const Wiederholung &wiederholung, int ticks)
     return {feld.image().copy(), klang.cues, kern.Spiel.Punkte};
 }
 
+// A short game of its own, not the built-in one: the cannon walks left and fires now and then.
+Wiederholung kurzesSpiel()
+{
+    Kernumgebung u(true);
+    Aufzeichnung aufzeichnung;
+    u.kern.setAufzeichnung(&aufzeichnung);
+    u.start();
+    for (int tick = 1; tick <= 600; ++tick) {
+        if (tick % 100 == 0)
+            u.kern.Formationsschritt();
+        if (tick % 50 == 0)
+            u.kern.Taste(tick % 100 == 0 ? VK_SPACE : VK_LEFT);
+        u.kern.Tick();
+    }
+    Wiederholung spiel;
+    spiel.punkte = u.spiel().Punkte;
+    spiel.aufzeichnung = aufzeichnung;
+    spiel.schlusswert = Pruefwert(u.spiel());
+    return spiel;
+}
+
 // Everything of the main window a replay may change, photographed.
 struct Anblick
 {
@@ -53,6 +74,9 @@ struct Anblick
     QRect punkteGeometrie;
     QStringList ueberlagerung;
     QImage fenster;
+    // The colours the next drawing call of the game's core starts from.
+    QColor stift;
+    QColor pinsel;
     bool operator==(const Anblick &) const = default;
 };
 
@@ -60,7 +84,8 @@ Anblick anblick()
 {
     return {Form1->Image1->image().copy(), !Form1->Image1->isHidden(), !Form1->PunkteLabel->isHidden(),
             Form1->rahmenSichtbar(), Form1->PunkteLabel->text(), Form1->PunkteLabel->geometry(),
-            Form1->Image1->overlay(), Form1->buehne()->grab().toImage()};
+            Form1->Image1->overlay(), Form1->buehne()->grab().toImage(),
+            Form1->Image1->canvas().penColor(), Form1->Image1->canvas().brushColor()};
 }
 
 // What the game's own core holds: its state, its recording, its log and its column draw.
@@ -383,25 +408,31 @@ private slots:
 
     void theDemoPlaysTheTablesBestReplayOrElseTheBuiltInOneSilently_data()
     {
-        QTest::addColumn<bool>("besteDa");
-        QTest::newRow("the table's best") << true;
-        QTest::newRow("none: the built-in one") << false;
+        QTest::addColumn<QString>("beste");
+        QTest::addColumn<bool>("eigenes");
+        QTest::newRow("the table's best") << "gut" << true;
+        QTest::newRow("a damaged best: the built-in one") << "beschaedigt" << false;
+        QTest::newRow("none: the built-in one") << "keine" << false;
     }
     void theDemoPlaysTheTablesBestReplayOrElseTheBuiltInOneSilently()
     {
-        QFETCH(bool, besteDa);
+        QFETCH(QString, beste);
+        QFETCH(bool, eigenes);
         Spielumgebung u(tabelle());
-        // Another game than the built-in one: the same with the first key another.
-        Wiederholung beste = m_replay;
-        QByteArray text = beste.text();
-        text.replace("\nT4 K32", "\nT4 K37");
-        auto neu = liesWiederholung(text);
-        QVERIFY(neu.wiederholung);
-        beste = *neu.wiederholung;
+        std::optional<Wiederholung> gegeben;
+        if (beste == u"gut") {
+            gegeben = kurzesSpiel();
+        } else if (beste == u"beschaedigt") {
+            // The built-in game with its first key another: its check values no longer hold.
+            QByteArray text = m_replay.text();
+            text.replace("\nT4 K32", "\nT4 K37");
+            gegeben = liesWiederholung(text).wiederholung;
+            QVERIFY(gegeben);
+        }
         int gefragt = 0;
-        Form1->setBesteWiederholung([&]() -> std::optional<Wiederholung> {
+        Form1->setBesteWiederholung([&] {
             ++gefragt;
-            return besteDa ? std::optional(beste) : std::nullopt;
+            return gegeben;
         });
         QVERIFY(!u.programm.klang().muted());
         QVERIFY(vorn());
@@ -410,19 +441,24 @@ private slots:
         QCOMPARE(gefragt, 1);
         for (int i = 0; i < 400; ++i)
             Form1->VorfuehrtaktTimer();
-        const QImage eigenes = nachgespielt(beste, 400).bild;
         const QImage eingebautes = nachgespielt(eingebauteDemo(), 400).bild;
-        QVERIFY(eigenes != eingebautes);
-        QCOMPARE(u.feld(), besteDa ? eigenes : eingebautes);
+        if (eigenes) {
+            const QImage bild = nachgespielt(*gegeben, 400).bild;
+            QVERIFY(bild != eingebautes);
+            QCOMPARE(u.feld(), bild);
+        } else {
+            QCOMPARE(u.feld(), eingebautes);
+        }
         QCOMPARE(u.klang.cues, QList<int>());
     }
 
     void anyInputEndsTheDemoAndTheStartPictureIsBackExactly_data()
     {
         QTest::addColumn<QString>("eingabe");
-        for (const char *eingabe : {"key", "click", "pad", "key in another window"})
+        for (const char *eingabe : {"key", "click", "pad", "key in another window", "minimised"})
             QTest::newRow(eingabe) << QString::fromLatin1(eingabe);
     }
+    // Also leaving the window to the taskbar: nobody is looking any more.
     void anyInputEndsTheDemoAndTheStartPictureIsBackExactly()
     {
         QFETCH(QString, eingabe);
@@ -442,10 +478,14 @@ private slots:
             QTest::mouseClick(Form1->buehne(), Qt::LeftButton, {}, QPoint(5, 300));
         else if (eingabe == u"pad")
             emit u.programm.spielpad().pressed(Spielpad::Button::B);
-        else
+        else if (eingabe == u"key in another window")
             QTest::keyClick(Form4, Qt::Key_Tab);
+        else
+            Form1->showMinimized();
         QVERIFY(!Form1->fuehrtVor());
         QVERIFY(anblick() == vorher);
+        if (eingabe == u"minimised")
+            return;
         QVERIFY(!Form1->spielLaeuft());
         // The next demo waits a minute again.
         QVERIFY(Form1->Leerlauf->isActive());
