@@ -383,7 +383,7 @@ void TForm1::setDemo(bool an)
 
 void TForm1::starteLeerlauf()
 {
-    if (m_demoAn && !m_gespielt && m_demosOhneEingabe < 3)
+    if (m_demoAn && !m_gespielt && m_demosOhneEingabe < MaxDemos)
         Leerlauf->start();
 }
 
@@ -396,7 +396,7 @@ void TForm1::eingabeKam()
 void TForm1::LeerlaufTimer()
 {
     // Only a player who may be looking sees it: the window in front and on screen, before any game.
-    if (!m_demoAn || m_gespielt || m_demosOhneEingabe >= 3 || fuehrtVor() || spielLaeuft() || !isVisible()
+    if (!m_demoAn || m_gespielt || m_demosOhneEingabe >= MaxDemos || fuehrtVor() || spielLaeuft() || !isVisible()
         || isMinimized() || QApplication::activeWindow() != this)
         return;
     std::optional<Wiederholung> beste = m_beste ? m_beste() : std::nullopt;

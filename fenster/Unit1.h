@@ -183,7 +183,7 @@ private:
     bool m_wiederholungGesperrt = false;
     bool m_fensterBeobachtet = false;
 
-    // What the window showed before a replay, to show it again afterwards.
+    // What the window shows of a game around the kept picture: kept before a replay, shown again after it.
     struct Anblick
     {
         bool feldSichtbar = false;
@@ -206,6 +206,8 @@ private:
     bool m_demoAn = true;
     bool m_gespielt = false; // "Start" was chosen once: no more demos
     int m_demosOhneEingabe = 0;
+    // Demos one after another with no input between them; then none until the next input.
+    static constexpr int MaxDemos = 3;
 };
 
 extern TForm1 *Form1;
