@@ -22,6 +22,14 @@
 namespace {
 QList<QWidget *> erzeugt;
 QMetaObject::Connection speicherfehlerMelden;
+QMetaObject::Connection wiederholungMelden;
+
+template<typename Fenster, typename Signal>
+void leiteUm(QMetaObject::Connection &verbindung, Fenster *fenster, Signal signal, const std::function<void(const QString &)> &melde)
+{
+    QObject::disconnect(verbindung);
+    verbindung = QObject::connect(fenster, signal, fenster, melde);
+}
 
 // Starts the gamepad once the main window is first exposed: opening SDL's controller support takes
 // from a few to some tens of milliseconds, which the window's first picture does not wait for.
@@ -63,6 +71,14 @@ const QString StummSchluessel = QStringLiteral("stumm");
 bool stumm(const Einstellungsdatei &einstellungen)
 {
     return einstellungen.readString(Allgemein, StummSchluessel).compare(u"true", Qt::CaseInsensitive) == 0;
+}
+
+// The demo after a minute without input, on unless key "demo" in [General] is "false".
+const QString DemoSchluessel = QStringLiteral("demo");
+
+bool demo(const Einstellungsdatei &einstellungen)
+{
+    return einstellungen.readString(Allgemein, DemoSchluessel).compare(u"false", Qt::CaseInsensitive) != 0;
 }
 
 // Passes the cues on to a sound that the program's caller keeps.
@@ -129,14 +145,18 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     MeldeSpeicherfehler([](const QString &meldung) {
         QMessageBox::critical(Form3, QStringLiteral("Zyrabon"), meldung);
     });
+    MeldeAbgelehnteWiederholung([](const QString &meldung) {
+        QWidget *aktiv = QApplication::activeWindow();
+        QMessageBox::warning(aktiv ? aktiv : Form1, QStringLiteral("Zyrabon"), meldung);
+    });
     Form5->verbinde([] { return Form1->kern().Spiel.Punkte; });
+    const QString tabellenpfad = tabelle.isEmpty() ? TForm3::StandardPfad : tabelle;
     Form3->verbinde({[] { return Form5->NameEdit->text(); },
                      [] { return Form1->kern().Spiel.Punkte; },
                      [] { Form1->kern().Spiel.Punkte = 0; },
                      [](int punkte) -> std::optional<Wiederholung> {
-                         // A score set by other means than the recorded game has no replay.
                          const Spielstand &spiel = Form1->kern().Spiel;
-                         if (!Form1->aufzeichnung().gueltig() || spiel.Punkte != punkte)
+                         if (!Form1->aufzeichnung().gueltig())
                              return std::nullopt;
                          Wiederholung wiederholung;
                          wiederholung.punkte = punkte;
@@ -144,14 +164,22 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
                          wiederholung.schlusswert = Pruefwert(spiel);
                          return wiederholung;
                      }},
-                    tabelle.isEmpty() ? TForm3::StandardPfad : tabelle);
+                    tabellenpfad);
+    Form1->setTabelle(tabellenpfad);
+    // A row's replay plays in the main window; the demo shows the table's best game.
+    QObject::connect(Form3, &TForm3::wiederholungGewaehlt, Form1, &TForm1::zeigeWiederholung);
+    Form1->setBesteWiederholung([] { return Wiederholungsablage::lies(Form3->besteWiederholung()).wiederholung; });
     Form1->show();
 }
 
 void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde)
 {
-    QObject::disconnect(speicherfehlerMelden);
-    speicherfehlerMelden = QObject::connect(Form3, &TForm3::speichernAbgelehnt, Form3, melde);
+    leiteUm(speicherfehlerMelden, Form3, &TForm3::speichernAbgelehnt, melde);
+}
+
+void MeldeAbgelehnteWiederholung(const std::function<void(const QString &)> &melde)
+{
+    leiteUm(wiederholungMelden, Form1, &TForm1::wiederholungAbgelehnt, melde);
 }
 
 QString Uebersetzung(const QStringList &sprachen)
@@ -211,6 +239,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     Form1->Belegung.lies(m_einstellungen);
+    Form1->setDemo(demo(m_einstellungen));
     // The controls window shows the bindings just read.
     Form6->verbinde(&Form1->Belegung);
     QObject::connect(Form6, &TForm6::belegungGeaendert, Form6, [this] {

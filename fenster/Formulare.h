@@ -33,6 +33,8 @@ QString Einstellungspfad();
 
 // Where the high-score window's refused saves are told from now on; a message box at first.
 void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde);
+// Where the main window's refused replays are told from now on; a message box over the active window at first.
+void MeldeAbgelehnteWiederholung(const std::function<void(const QString &)> &melde);
 
 // The compiled translation for the first of the player's languages (most wanted first, as
 // QLocale::uiLanguages() lists them) that the game speaks, as a resource path; empty for German,

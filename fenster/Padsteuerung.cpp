@@ -166,6 +166,15 @@ QString knopfname(Spielpad::Button knopf)
 
 void Padsteuerung::gedrueckt(Spielpad::Button knopf)
 {
+    Form1->eingabeKam();
+    // A replay on the playfield: Start begins a game in its place, any other button only ends it.
+    if (Form1->fuehrtVor()) {
+        if (knopf == Knopf::Start)
+            Form1->Start1Click();
+        else
+            Form1->beendeVorfuehrung();
+        return;
+    }
     if (Form1->spielLaeuft()) {
         // The player's pad buttons: sideways, fire, pause as bound.
         if (const auto aktion = Form1->Belegung.aktionDesKnopfs(knopfname(knopf)))

@@ -4,15 +4,19 @@
 #include "Bildliste.h"
 #include "Buehne.h"
 #include "Fenster.h"
+#include "Nachspiel.h"
 #include "Tastatur.h"
+#include "Wiederholungsablage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -57,6 +61,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     , m_flaeche(new Rahmenflaeche(this))
     , Image1(new Bildfeld(m_flaeche, 390, 390))
     , m_kern(new Spielkern(Image1->canvas(), klang, zufall, this))
+    , m_klang(klang)
 {
     setObjectName(QStringLiteral("Form1"));
     m_kern->setAufzeichnung(&m_aufzeichnung);
@@ -101,14 +106,30 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
+    Leerlauf = new QTimer(this);
+    Leerlauf->setSingleShot(true);
+    Leerlauf->setInterval(60'000);
+    Vorfuehrtakt = new QTimer(this);
+    Vorfuehrtakt->setTimerType(Qt::PreciseTimer);
+    Schlussbild = new QTimer(this);
+    Schlussbild->setSingleShot(true);
+    Schlussbild->setInterval(3000);
+    connect(Leerlauf, &QTimer::timeout, this, &TForm1::LeerlaufTimer);
+    connect(Vorfuehrtakt, &QTimer::timeout, this, &TForm1::VorfuehrtaktTimer);
+    connect(Schlussbild, &QTimer::timeout, this, &TForm1::SchlussbildTimer);
+
     connect(m_kern, &Spielkern::gestartet, this, &TForm1::starteTimer);
     connect(m_kern, &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
     connect(m_kern, &Spielkern::vorbei, this, &TForm1::beendeSpiel);
 
-    // A player who turns to another program comes back to the game where it was.
+    // A player who turns to another program comes back to the game where it was; a demo, which is for
+    // a player who may be looking, ends.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
-        if (zustand != Qt::ApplicationActive)
+        if (zustand != Qt::ApplicationActive) {
             pausiere();
+            if (m_art == Vorfuehrung::Demo)
+                beendeVorfuehrung();
+        }
     });
     // A click on the held playfield lets the game run on.
     Image1->installEventFilter(this);
@@ -119,6 +140,8 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
 
     Fenster::place(this, 180, 116, Breite, Hoehe);
 }
+
+TForm1::~TForm1() = default;
 
 bool TForm1::rahmenSichtbar() const
 {
@@ -179,9 +202,9 @@ void TForm1::setzeFort()
 
 void TForm1::beendePause()
 {
-    m_pausiert = false;
-    if (Image1->overlay().isEmpty())
+    if (!m_pausiert)
         return;
+    m_pausiert = false;
     Image1->setOverlay({});
     m_buehne->contentChanged(Image1->geometry());
 }
@@ -231,16 +254,168 @@ void TForm1::beendeSpiel()
     emit spielVorbei();
 }
 
-void TForm1::Start1Click()
+void TForm1::zeigeAnblick(const Anblick &anblick)
 {
-    m_kern->Start(*m_einstellungen);
-    Image1->show();
-    m_flaeche->feld = Image1->geometry();
     // Only the frame is new on the window's own surface. Qt's X11 store copies every repainted
     // rectangle into a buffer that keeps the size of the largest: the whole surface would cost 1 MB.
-    m_flaeche->update(QRegion(m_flaeche->feld.adjusted(-2, -2, 2, 2)) - m_flaeche->feld);
-    PunkteLabel->show();
+    const auto ring = [](const QRect &feld) {
+        return feld.isEmpty() ? QRegion() : QRegion(feld.adjusted(-2, -2, 2, 2)) - feld;
+    };
+    m_flaeche->update(ring(m_flaeche->feld) + ring(anblick.rahmen));
+    m_flaeche->feld = anblick.rahmen;
+    Image1->setVisible(anblick.feldSichtbar);
+    PunkteLabel->setText(anblick.punkteText);
+    PunkteLabel->setGeometry(anblick.punkteGeometrie);
+    PunkteLabel->setVisible(anblick.punkteSichtbar);
     m_buehne->contentChanged(m_flaeche->rect());
+}
+
+void TForm1::Start1Click()
+{
+    beendeVorfuehrung();
+    m_gespielt = true;
+    Leerlauf->stop();
+    m_kern->Start(*m_einstellungen);
+    zeigeAnblick({true, true, Image1->geometry(), PunkteLabel->text(), PunkteLabel->geometry()});
+}
+
+bool TForm1::spieleWiederholung(const Wiederholung &wiederholung, Vorfuehrung art)
+{
+    if (spielLaeuft())
+        return false;
+    if (fuehrtVor())
+        beendeVorfuehrung();
+    m_vorher = {!Image1->isHidden(), !PunkteLabel->isHidden(), m_flaeche->feld, PunkteLabel->text(),
+                PunkteLabel->geometry()};
+    m_art = art;
+    // The next minute of idleness counts from the demo's end.
+    if (art == Vorfuehrung::Demo)
+        Leerlauf->stop();
+    {
+        const Bildfeld::Batch bild(*Image1);
+        m_nachspiel = std::make_unique<Nachspiel>(wiederholung, Image1->canvas(),
+                                                  art == Vorfuehrung::Demo ? nullptr : &m_klang);
+        connect(&m_nachspiel->kern(), &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
+        m_nachspiel->starte();
+    }
+    zeigeAnblick({true, true, Image1->geometry(), PunkteLabel->text(), PunkteLabel->geometry()});
+    zeigePunkte(m_nachspiel->kern().Spiel.Punkte);
+    //: Over the playfield while the game shows itself, idle.
+    const QString demo = tr("DEMO");
+    //: Over the playfield while a recorded game plays again.
+    const QString nachgespielt = tr("WIEDERHOLUNG");
+    Image1->setOverlay({art == Vorfuehrung::Demo ? demo : nachgespielt});
+    m_buehne->contentChanged(Image1->geometry());
+    Vorfuehrtakt->start(m_nachspiel->tickMs());
+    return true;
+}
+
+void TForm1::beendeVorfuehrung()
+{
+    if (!m_nachspiel)
+        return;
+    Vorfuehrtakt->stop();
+    Schlussbild->stop();
+    {
+        const Bildfeld::Batch bild(*Image1);
+        m_nachspiel.reset();
+    }
+    Image1->setOverlay({});
+    zeigeAnblick(m_vorher);
+}
+
+void TForm1::VorfuehrtaktTimer()
+{
+    if (!m_nachspiel)
+        return;
+    const Bildfeld::Batch bild(*Image1);
+    if (!m_nachspiel->bisZumTick() || m_nachspiel->amEnde()) {
+        // The last picture stays a moment before the window is as it was.
+        Vorfuehrtakt->stop();
+        Schlussbild->start();
+    }
+}
+
+void TForm1::SchlussbildTimer()
+{
+    const bool demo = fuehrtVor() && m_art == Vorfuehrung::Demo;
+    beendeVorfuehrung();
+    if (demo) {
+        ++m_demosOhneEingabe;
+        starteLeerlauf();
+    }
+}
+
+bool TForm1::zeigeWiederholung(const QString &datei)
+{
+    if (spielLaeuft())
+        return false;
+    const auto melde = [this](const QString &meldung) {
+        emit wiederholungAbgelehnt(meldung);
+        return false;
+    };
+    const GeleseneWiederholung gelesen = Wiederholungsablage::lies(datei);
+    if (!gelesen.wiederholung) {
+        if (gelesen.fehler == Wiederholungsfehler::NeuereVersion)
+            return melde(tr("Diese Wiederholung stammt aus einer neueren Version des Spiels."));
+        return melde(tr("Diese Wiederholung ist beschädigt."));
+    }
+    if (gelesen.wiederholung->tabelle != m_tabelle)
+        return melde(tr("Diese Wiederholung gehört zu einer anderen Tabelle."));
+    if (!pruefe(*gelesen.wiederholung).stimmt())
+        return melde(tr("Diese Wiederholung ist beschädigt."));
+    return spieleWiederholung(*gelesen.wiederholung, Vorfuehrung::Wiederholung);
+}
+
+void TForm1::setTabelle(const QString &pfad)
+{
+    m_tabelle = QFileInfo(pfad).absoluteFilePath();
+}
+
+void TForm1::setDemo(bool an)
+{
+    m_demoAn = an;
+    if (!an)
+        Leerlauf->stop();
+}
+
+void TForm1::starteLeerlauf()
+{
+    if (m_demoAn && !m_gespielt && m_demosOhneEingabe < MaxDemos)
+        Leerlauf->start();
+}
+
+void TForm1::eingabeKam()
+{
+    m_demosOhneEingabe = 0;
+    starteLeerlauf();
+}
+
+void TForm1::LeerlaufTimer()
+{
+    // Only a player who may be looking sees it: the window in front and on screen, before any game.
+    if (!m_demoAn || m_gespielt || m_demosOhneEingabe >= MaxDemos || fuehrtVor() || spielLaeuft() || !isVisible()
+        || isMinimized() || QApplication::activeWindow() != this)
+        return;
+    std::optional<Wiederholung> beste = m_beste ? m_beste() : std::nullopt;
+    if (beste && !pruefe(*beste).stimmt())
+        beste.reset();
+    spieleWiederholung(beste ? *beste : eingebauteDemo(), Vorfuehrung::Demo);
+}
+
+bool TForm1::endetVorfuehrung(QObject *objekt)
+{
+    if (!objekt->isWidgetType())
+        return false;
+    eingabeKam();
+    auto *ziel = static_cast<QWidget *>(objekt);
+    const bool hier = ziel->window() == this;
+    if (!m_nachspiel || (!hier && m_art != Vorfuehrung::Demo))
+        return false;
+    beendeVorfuehrung();
+    // A click on the menu bar chooses its item ("Start" among them); anything else in the window ends
+    // the replay and no more.
+    return hier && ziel != menuBar() && !menuBar()->isAncestorOf(ziel);
 }
 
 void TForm1::Menu1Click()
@@ -361,9 +536,15 @@ void TForm1::keyPressEvent(QKeyEvent *e)
 
 void TForm1::changeEvent(QEvent *e)
 {
+    // Back in front: a minute from now the demo may come.
+    if (e->type() == QEvent::ActivationChange && QApplication::activeWindow() == this)
+        starteLeerlauf();
     if (e->type() == QEvent::WindowStateChange) {
-        if (isMinimized())
+        if (isMinimized()) {
             pausiere();
+            if (m_art == Vorfuehrung::Demo)
+                beendeVorfuehrung();
+        }
         // F11 or the window manager's own command: either way the picture follows the window.
         folgeVollbild();
     }
@@ -410,7 +591,13 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
         if (objekt == windowHandle() && !windowHandle()->isExposed())
             pausiere();
         break;
+    case QEvent::Wheel:
+        if (endetVorfuehrung(objekt))
+            return true;
+        break;
     case QEvent::MouseButtonPress:
+        if (endetVorfuehrung(objekt))
+            return true;
         if (objekt == Image1
             || (objekt == m_buehne && m_buehne->scaled()
                 && Image1->geometry().contains(
@@ -420,6 +607,8 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        if (e->type() == QEvent::KeyPress && endetVorfuehrung(objekt))
+            return true;
         const int taste = static_cast<QKeyEvent *>(e)->key();
         if ((taste == Qt::Key_Alt || taste == Qt::Key_Meta) && spielLaeuft() && objekt->isWidgetType()
             && static_cast<QWidget *>(objekt)->window() == this)

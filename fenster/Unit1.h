@@ -7,13 +7,20 @@
 #include "Tastenbelegung.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class Bildfeld;
 class Buehne;
 class Klang;
+class Nachspiel;
 class Protokoll;
 class QAction;
 class QLabel;
+class QTimer;
 class Spaltenzufall;
 
 // The main window: title banner, playfield, score and the menu; its timers and keys drive the game core.
@@ -27,6 +34,7 @@ class TForm1 : public Formular<QMainWindow>
 public:
     // klang and zufall must outlive the window.
     TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern = nullptr);
+    ~TForm1() override;
 
     // Where the trace lines go; without one they are dropped.
     void setProtokoll(Protokoll *protokoll) { m_kern->setProtokoll(protokoll); }
@@ -96,6 +104,38 @@ public:
     // The client area: the content as designed in a window, its scaled picture full screen.
     Buehne *buehne() const { return m_buehne; }
 
+    // What the playfield shows when no game runs: a replay the player chose, or the demo.
+    enum class Vorfuehrung { Wiederholung, Demo };
+    // Plays the replay on the playfield at its own speed under the mark "WIEDERHOLUNG" (with the
+    // game's sound, muted or not) or "DEMO" (silent); no score, log line or recording comes of it.
+    // Any key, click or pad button ends it and the window shows what it showed before. False, and
+    // nothing happens, while a game runs.
+    bool spieleWiederholung(const Wiederholung &wiederholung, Vorfuehrung art);
+    // Ends the replay or demo now, the window as before it; nothing without one.
+    void beendeVorfuehrung();
+    bool fuehrtVor() const { return m_nachspiel != nullptr; }
+    // Plays the replay kept in datei, as a click on a row of the table asks; a replay of another table
+    // or a damaged one is refused with a message and nothing else happens. False when not played.
+    bool zeigeWiederholung(const QString &datei);
+    // The table whose replays may be watched, as given to ErzeugeFormulare.
+    void setTabelle(const QString &pfad);
+    // The best replay of the current table, which the demo shows; without one, or when it gives none
+    // or one that does not play back true, the demo built into the program.
+    void setBesteWiederholung(std::function<std::optional<Wiederholung>()> beste) { m_beste = std::move(beste); }
+    // Whether the demo comes after a minute without input (on unless the settings file says "demo=false").
+    void setDemo(bool an);
+    // A key, click, wheel turn or pad button came: the minute of idleness before a demo starts anew.
+    void eingabeKam();
+
+    QTimer *Leerlauf;     // a minute without input: time for a demo
+    QTimer *Vorfuehrtakt; // the replay's tick
+    QTimer *Schlussbild;  // the replay's last picture stays this long
+    // The demo, when the window is active and on screen and no game has been played yet, at most
+    // three times without input in between.
+    void LeerlaufTimer();
+    void VorfuehrtaktTimer();
+    void SchlussbildTimer();
+
     // The client area's designed size.
     static constexpr int Breite = 435;
     static constexpr int Hoehe = 550;
@@ -113,6 +153,8 @@ signals:
     void stummschaltenGewaehlt();
     // The window went full screen or came back: what belongs in front of it is to be brought there.
     void vollbildGewechselt();
+    // A replay offered to zeigeWiederholung cannot be played; meldung says why.
+    void wiederholungAbgelehnt(const QString &meldung);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -142,6 +184,32 @@ private:
     // Set by a pause: a key still held from before repeats no more until it is pressed anew.
     bool m_wiederholungGesperrt = false;
     bool m_fensterBeobachtet = false;
+
+    // What the window shows of a game around the kept picture: kept before a replay, shown again after it.
+    struct Anblick
+    {
+        bool feldSichtbar = false;
+        bool punkteSichtbar = false;
+        QRect rahmen;
+        QString punkteText;
+        QRect punkteGeometrie;
+    };
+    void zeigeAnblick(const Anblick &anblick);
+    // Ends a replay on a key, click or wheel turn: one for the main window, or any while the demo
+    // plays. True when the event is to do nothing else.
+    bool endetVorfuehrung(QObject *objekt);
+    void starteLeerlauf();
+    Klang &m_klang;
+    std::unique_ptr<Nachspiel> m_nachspiel;
+    Vorfuehrung m_art = Vorfuehrung::Wiederholung;
+    Anblick m_vorher;
+    QString m_tabelle;
+    std::function<std::optional<Wiederholung>()> m_beste;
+    bool m_demoAn = true;
+    bool m_gespielt = false; // "Start" was chosen once: no more demos
+    int m_demosOhneEingabe = 0;
+    // Demos one after another with no input between them; then none until the next input.
+    static constexpr int MaxDemos = 3;
 };
 
 extern TForm1 *Form1;

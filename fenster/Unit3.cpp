@@ -28,9 +28,10 @@ QString platz(int k)
 // The rows' height in Image1.
 constexpr int Zeilenhoehe = 30;
 
-// The ten shown places of a table file, as another game's table is looked at.
-std::vector<Wiederholungsablage::Eintrag> plaetzeIn(const IniInhalt &ini)
+// The ten shown places of a table file as it is now, read without waiting for its lock.
+std::vector<Wiederholungsablage::Eintrag> plaetzeIn(const QString &tabelle)
 {
+    const IniInhalt ini(IniDatei::readFile(tabelle).value_or(QByteArray()));
     std::vector<Wiederholungsablage::Eintrag> plaetze;
     for (int k = 1; k <= 10; ++k)
         plaetze.push_back({ini.readString(platz(k), QStringLiteral("Name")), ini.readInteger(platz(k), QStringLiteral("Score"))});
@@ -41,7 +42,7 @@ std::vector<Wiederholungsablage::Eintrag> plaetzeIn(const IniInhalt &ini)
 
 TForm3::TForm3(QWidget *eltern)
     : Formular<QWidget>(eltern, Qt::Window)
-    , m_ablage([](const QString &tabelle) { return plaetzeIn(IniInhalt(IniDatei::readFile(tabelle).value_or(QByteArray()))); })
+    , m_ablage(plaetzeIn)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
@@ -197,6 +198,14 @@ void TForm3::PunkteAusgeben()
         tafel.textOut(60, y, PlatzName[k], 96);
         tafel.textOut(160, y, QString::number(PlatzScore[k]));
     }
+}
+
+QString TForm3::besteWiederholung() const
+{
+    for (const QString &datei : m_ablage.finde(QFileInfo(m_pfad).absoluteFilePath(), plaetzeIn(m_pfad)))
+        if (!datei.isEmpty())
+            return datei;
+    return {};
 }
 
 QString TForm3::wiederholungBei(int y) const

@@ -40,6 +40,8 @@ public:
     // Sets the entry's source and the table file; both must be set before the first activation.
     void verbinde(Eintragsquelle quelle, const QString &pfad);
     const QString &pfad() const { return m_pfad; }
+    // The replay file of the best entry of the table, as its file holds it now, that has one; empty if none.
+    QString besteWiederholung() const;
 
     Tabelle<int, 11> PlatzScore;
     Tabelle<QString, 11> PlatzName;

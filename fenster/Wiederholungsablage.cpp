@@ -56,6 +56,14 @@ QString Wiederholungsablage::ordner()
     return Spielerordner::filePath(Spielerordner::Folder::Data, QStringLiteral("zyrabon/replays"));
 }
 
+GeleseneWiederholung Wiederholungsablage::lies(const QString &datei)
+{
+    const std::optional<QByteArray> bytes = IniDatei::readFile(datei, Wiederholung::MaxGroesse);
+    if (!bytes)
+        return {std::nullopt, Wiederholungsfehler::Beschaedigt};
+    return liesWiederholung(*bytes);
+}
+
 bool Wiederholungsablage::speichere(const Wiederholung &wiederholung) const
 {
     const QString hier = ordner();

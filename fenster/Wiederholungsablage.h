@@ -32,6 +32,10 @@ public:
     // Where the replays are kept; empty when the player has no data folder.
     static QString ordner();
 
+    // The replay in datei, read by the table file's rules (a regular file of at most
+    // Wiederholung::MaxGroesse, never waited on); damaged when it cannot be read.
+    static GeleseneWiederholung lies(const QString &datei);
+
     // Saves the replay as a new file, the folder made when first needed; false if it cannot be kept.
     bool speichere(const Wiederholung &wiederholung) const;
 

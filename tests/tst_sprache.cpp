@@ -4,6 +4,7 @@
 #include "Bildfeld.h"
 #include "Formulare.h"
 #include "Kernumgebung.h"
+#include "Nachspiel.h"
 #include "Spielumgebung.h"
 #include "Unit6.h"
 #include "Wiederholungsablage.h"
@@ -152,8 +153,9 @@ void sammleAlle(QList<Text> &texte)
 }
 
 // The texts of all the windows in the language the program picks now, in every state that changes
-// one: freshly made, the options before and after a preset, a game started, scored and held, the game-over
-// dialog, the high-score table with a replay and the message when the table cannot be saved.
+// one: freshly made, the options before and after a preset, a replay and the demo playing, the messages
+// for replays that cannot be played, a game started, scored and held, the game-over dialog, the
+// high-score table with a replay and the message when the table cannot be saved.
 QList<Text> alleTexte()
 {
     QList<Text> texte;
@@ -174,6 +176,30 @@ QList<Text> alleTexte()
         Form6->Tabelle->setCurrentCell(0, spalte);
         Form6->BelegenClick();
         sammle(Form6, texte);
+    }
+
+    // The message box the next turn of the event loop finds open, collected and closed.
+    const auto sammleMeldung = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto *meldung = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                sammle(meldung, texte);
+                meldung->reject();
+            }
+        });
+    };
+
+    // A replay and the demo under their marks; the messages for replays that cannot be played: a
+    // damaged one, one of a newer version, one of another table (the built-in demo belongs to none).
+    for (const auto art : {TForm1::Vorfuehrung::Wiederholung, TForm1::Vorfuehrung::Demo}) {
+        Form1->spieleWiederholung(eingebauteDemo(), art);
+        sammle(Form1, texte);
+    }
+    Form1->beendeVorfuehrung();
+    const QByteArray demo = eingebauteDemo().text();
+    for (const QByteArray &bytes : {QByteArray("kaputt"), QByteArray(demo).replace("Wiederholung 1", "Wiederholung 9"), demo}) {
+        schreibeBytes(QStringLiteral("w.zyrw"), bytes);
+        sammleMeldung();
+        Form1->zeigeWiederholung(QStringLiteral("w.zyrw"));
     }
 
     Form1->Start1Click();
@@ -200,12 +226,7 @@ QList<Text> alleTexte()
 
     // A folder where the table should be: the save is refused and a message box says so.
     QDir().mkdir(QStringLiteral("Highscore.ini"));
-    QTimer::singleShot(0, [&] {
-        if (auto *meldung = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            sammle(meldung, texte);
-            meldung->reject();
-        }
-    });
+    sammleMeldung();
     Form3->OnActivate();
     sammle(Form3, texte);
     return texte;

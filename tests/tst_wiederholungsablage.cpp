@@ -101,6 +101,7 @@ class WiederholungsablageTest : public QObject
     {
         m_meldungen.clear();
         MeldeSpeicherfehler([this](const QString &meldung) { m_meldungen.append(meldung); });
+        MeldeAbgelehnteWiederholung([this](const QString &meldung) { m_meldungen.append(meldung); });
     }
 
     // Plays a game to its end and records it under kName; its score.
@@ -178,6 +179,13 @@ private slots:
         const Pruefergebnis ergebnis = pruefe(w);
         QVERIFY(ergebnis.stimmt());
         QVERIFY(ergebnis.punkteStimmen);
+
+        // Its row, place 1, plays it in the main window.
+        Form3->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form3));
+        QTest::mouseClick(Form3->Image1, Qt::LeftButton, {}, QPoint(120, 10));
+        QVERIFY(m_meldungen.isEmpty());
+        QVERIFY(Form1->fuehrtVor());
     }
 
     void aRowWithAReplaySaysSoAndAClickOnItOffersItsFile_data()

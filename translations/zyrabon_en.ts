@@ -43,6 +43,28 @@
         <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
         <translation>P: resume</translation>
     </message>
+    <message>
+        <source>DEMO</source>
+        <extracomment>Over the playfield while the game shows itself, idle.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message>
+        <source>WIEDERHOLUNG</source>
+        <extracomment>Over the playfield while a recorded game plays again.</extracomment>
+        <translation>REPLAY</translation>
+    </message>
+    <message>
+        <source>Diese Wiederholung stammt aus einer neueren Version des Spiels.</source>
+        <translation>This replay comes from a newer version of the game.</translation>
+    </message>
+    <message>
+        <source>Diese Wiederholung ist beschädigt.</source>
+        <translation>This replay is damaged.</translation>
+    </message>
+    <message>
+        <source>Diese Wiederholung gehört zu einer anderen Tabelle.</source>
+        <translation>This replay belongs to another high-score table.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
