@@ -30,8 +30,10 @@ inline const Spieleinstellungen Schwer{1700, 4, 12, 3, 1.5};
 
 // A game driven as the window's timers and a player would drive it: a step every bewegung ms, a tick
 // every tick ms, enemy fire every second, and now and then a key, either the scripted player's or a
-// random one, for at most sekunden of play. Keys before "Start" fire a shot that flies on into the game.
-inline GespielteRunde spiele(unsigned saat, const Spieleinstellungen &einstellungen, int sekunden)
+// random one (the scripted player's alone without zufallstasten), for at most sekunden of play. Keys
+// before "Start" fire a shot that flies on into the game.
+inline GespielteRunde spiele(unsigned saat, const Spieleinstellungen &einstellungen, int sekunden,
+                             bool zufallstasten = true)
 {
     Kernumgebung u(true);
     Aufzeichnung aufzeichnung;
@@ -60,7 +62,7 @@ inline GespielteRunde spiele(unsigned saat, const Spieleinstellungen &einstellun
             naechstesFeuer += 1000;
         }
         const unsigned wurf = zufall() % 12;
-        if (wurf == 0) {
+        if (wurf == 0 && zufallstasten) {
             static constexpr int tasten[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_SPACE};
             u.kern.Taste(tasten[zufall() % 4]);
         } else if (wurf < 4) {
