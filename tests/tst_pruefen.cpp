@@ -119,6 +119,7 @@ private slots:
         schreibeGeaendert(QStringLiteral("punkte"), punkte,
                           "Punkte: " + QByteArray::number(m_runde.wiederholung.punkte + 100) + '\n');
         QVERIFY(schreibeBytes(pfad(QStringLiteral("schluss")), anderePruefziffer(gut, "Schluss: ")));
+        schreibeGeaendert(QStringLiteral("zweizeilig"), "Name: Jörg 2\n", "Name: Jörg%0A2\n");
         schreibeGeaendert(QStringLiteral("neuer"), "Zyrabon-Wiederholung 1\n", "Zyrabon-Wiederholung 2\n");
 
         QVERIFY(schreibeBytes(pfad(QStringLiteral("kopf_abgeschnitten")), gut.first(gut.indexOf("Stand: "))));
@@ -173,6 +174,8 @@ private slots:
             << QRegularExpression::escape(QStringLiteral("Jörg 2: recorded %1, replayed %1\n").arg(punkte)) << QString();
         QTest::newRow("a link to a good replay") << datei("verweis") << QString() << 0 << QRegularExpression::escape(zeile)
                                                  << QString();
+        QTest::newRow("a name with a line break, on one line")
+            << datei("zweizeilig") << QString() << 0 << QRegularExpression::escape(zeile) << QString();
         QTest::newRow("a left key made a right one")
             << datei("taste") << QString() << 1 << abweichend << tick.arg(m_ersteTasteAbweichung);
         QTest::newRow("the third check value changed")
