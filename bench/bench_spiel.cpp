@@ -12,6 +12,7 @@
 #include "Messprogramm.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Volleszene.h"
 
 #include <QFile>
 #include <QPainter>
@@ -34,29 +35,10 @@ struct LaufendesSpiel
     }
 };
 
-// A full formation mid-field, ten enemy shots falling clear of the cannon and the player's shot
-// climbing below the formation: the busiest scene a tick draws.
-Spielstand volleSzene()
-{
-    Spielstand s = Form1->kern().Spiel;
-    stelleFormationAuf(s, {"############", "############", "############"});
-    s.FMove = 0;
-    s.Gegnerreihe = 3;
-    s.ReiheY = 90;
-    s.SpielerX = 0;
-    s.SchussAktiv = 1;
-    s.SchussX = 330;
-    s.SchussY = 301;
-    s.SpielEnde = false;
-    for (int k = 1; k <= Schussplaetze; ++k)
-        s.FeindSchuss[k] = {k * Raster, 150 + 10 * k};
-    return s;
-}
-
 void Tick(benchmark::State &state)
 {
     const LaufendesSpiel spiel;
-    const Spielstand szene = volleSzene();
+    const Spielstand szene = volleSzene(Form1->kern().Spiel);
     for (auto _ : state) {
         Form1->kern().Spiel = szene;
         Form1->Timer2Timer();
@@ -83,7 +65,7 @@ void BareRaster(benchmark::State &state)
 void FormationStep(benchmark::State &state)
 {
     const LaufendesSpiel spiel;
-    const Spielstand szene = volleSzene();
+    const Spielstand szene = volleSzene(Form1->kern().Spiel);
     for (auto _ : state) {
         Form1->kern().Spiel = szene;
         Form1->Timer1Timer();
@@ -93,7 +75,7 @@ void FormationStep(benchmark::State &state)
 void EnemyFire(benchmark::State &state)
 {
     const LaufendesSpiel spiel;
-    Spielstand szene = volleSzene();
+    Spielstand szene = volleSzene(Form1->kern().Spiel);
     // 33 destroyed and the highest frequency: fifteen attempts, the most a second ever makes.
     stelleFormationAuf(szene, {"............", "............", ".........###"});
     szene.FeuerRate = 3;

@@ -217,6 +217,12 @@ void FreigebenFormulare()
     Form1 = nullptr;
 }
 
+void SprichSprache(QTranslator &uebersetzung)
+{
+    if (const QString datei = Uebersetzung(QLocale().uiLanguages()); !datei.isEmpty() && uebersetzung.load(datei))
+        QCoreApplication::installTranslator(&uebersetzung);
+}
+
 Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     : m_einstellungen(Einstellungspfad())
     , m_klang(
@@ -228,8 +234,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
         stumm(m_einstellungen))
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
-    if (const QString datei = Uebersetzung(QLocale().uiLanguages()); !datei.isEmpty() && m_uebersetzung.load(datei))
-        QCoreApplication::installTranslator(&m_uebersetzung);
+    SprichSprache(m_uebersetzung);
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     Fenster::deferExtensionIcon();

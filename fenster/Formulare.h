@@ -41,6 +41,10 @@ void MeldeAbgelehnteWiederholung(const std::function<void(const QString &)> &mel
 // the language of the texts in the code, which is also the one for every language without a translation.
 QString Uebersetzung(const QStringList &sprachen);
 
+// Loads Uebersetzung for the default locale's languages into uebersetzung and installs it for the
+// application's texts; installs nothing for German.
+void SprichSprache(QTranslator &uebersetzung);
+
 // The windows in the order they were made.
 QList<QWidget *> AlleFormulare();
 

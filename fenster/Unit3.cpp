@@ -2,6 +2,7 @@
 
 #include "Bildfeld.h"
 #include "Bildliste.h"
+#include "Dateilesen.h"
 #include "Fenster.h"
 #include "IniDatei.h"
 
@@ -31,7 +32,7 @@ constexpr int Zeilenhoehe = 30;
 // The ten shown places of a table file as it is now, read without waiting for its lock.
 std::vector<Wiederholungsablage::Eintrag> plaetzeIn(const QString &tabelle)
 {
-    const IniInhalt ini(IniDatei::readFile(tabelle).value_or(QByteArray()));
+    const IniInhalt ini(readRegularFile(tabelle, IniInhalt::kMaxFileSize).bytes);
     std::vector<Wiederholungsablage::Eintrag> plaetze;
     for (int k = 1; k <= 10; ++k)
         plaetze.push_back({ini.readString(platz(k), QStringLiteral("Name")), ini.readInteger(platz(k), QStringLiteral("Score"))});

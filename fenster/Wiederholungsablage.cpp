@@ -1,5 +1,7 @@
 #include "Wiederholungsablage.h"
 
+#include "Dateilesen.h"
+
 #include "IniDatei.h"
 #include "Spielerordner.h"
 
@@ -58,10 +60,15 @@ QString Wiederholungsablage::ordner()
 
 GeleseneWiederholung Wiederholungsablage::lies(const QString &datei)
 {
-    const std::optional<QByteArray> bytes = IniDatei::readFile(datei, Wiederholung::MaxGroesse);
-    if (!bytes)
+    const Dateiinhalt inhalt = readRegularFile(datei, Wiederholung::MaxGroesse);
+    switch (inhalt.status) {
+    case Dateiinhalt::Status::Read:
+        return liesWiederholung(inhalt.bytes);
+    case Dateiinhalt::Status::TooLarge:
+        return {std::nullopt, Wiederholungsfehler::ZuGross};
+    default:
         return {std::nullopt, Wiederholungsfehler::Beschaedigt};
-    return liesWiederholung(*bytes);
+    }
 }
 
 bool Wiederholungsablage::speichere(const Wiederholung &wiederholung) const
@@ -97,10 +104,10 @@ std::vector<Wiederholungsablage::Abgelegt> Wiederholungsablage::bestand() const
         const QString datei = verzeichnis.filePath(name);
         if (!eigenerName().match(name).hasMatch() || !regulaereDatei(datei))
             continue;
-        const std::optional<QByteArray> bytes = IniDatei::readFile(datei, Wiederholung::MaxGroesse);
-        if (!bytes)
+        const Dateiinhalt inhalt = readRegularFile(datei, Wiederholung::MaxGroesse);
+        if (inhalt.status != Dateiinhalt::Status::Read)
             continue;
-        GeleseneWiederholung gelesen = liesWiederholungskopf(*bytes);
+        GeleseneWiederholung gelesen = liesWiederholungskopf(inhalt.bytes);
         if (gelesen.wiederholung)
             liste.push_back({datei, std::move(*gelesen.wiederholung)});
     }

@@ -4,12 +4,12 @@
 // must a table whose name holds the input's bytes. All in memory: the file the game saves is these
 // bytes, written by the same code, and the unit tests hold it to that.
 
+#include "Fuzzhilfen.h"
 #include "IniDatei.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -77,20 +77,7 @@ QByteArray rundreise(const QByteArray &bytes)
     return zurueck(ini, Plaetze(ini));
 }
 
-void pruefe(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
-}
-
 } // namespace
-
-// A run allocates well under a megabyte, so 16 MB of freed blocks held back still catch every use
-// after free within a run; the default 256 MB only made every run fault in fresh pages.
-extern "C" const char *__asan_default_options()
-{
-    return "quarantine_size_mb=16";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
@@ -101,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     IniInhalt ini(bytes);
     const auto [namen, scores] = Plaetze(ini);
     for (int k = 1; k <= 11; ++k)
-        pruefe(namen[k].size() <= 2047);
+        verlange(namen[k].size() <= 2047);
 
     const int neu = scores[1] ^ int(groesse);
     ini.eraseSection(platz(11));
@@ -112,15 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     IniInhalt wieder(gespeichert);
     const Plaetze gelesen(wieder);
     for (int k = 1; k <= 10; ++k) {
-        pruefe(gelesen.namen[k] == namen[k]);
-        pruefe(gelesen.scores[k] == scores[k]);
+        verlange(gelesen.namen[k] == namen[k]);
+        verlange(gelesen.scores[k] == scores[k]);
     }
-    pruefe(gelesen.scores[11] == neu);
+    verlange(gelesen.scores[11] == neu);
 
     // A NUL, CR or LF at a value's end was written as a blank, which reading drops; from the next
     // round on the bytes stay.
     const QByteArray gesetzt = rundreise(zurueck(wieder, gelesen));
-    pruefe(rundreise(gesetzt) == gesetzt);
+    verlange(rundreise(gesetzt) == gesetzt);
 
     // A name of the input's bytes, as far as a line holds them: within the 2047 characters that are
     // read, without blanks at its ends, which reading trims, and with CR, LF and NUL made letters.
@@ -136,6 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     std::replace_if(tabelle.end() - name.size(), tabelle.end(),
                     [](char b) { return b == '\r' || b == '\n' || b == '\0'; }, 'x');
     tabelle += tabellenrest();
-    pruefe(rundreise(tabelle) == tabelle);
+    verlange(rundreise(tabelle) == tabelle);
     return 0;
 }

@@ -93,6 +93,7 @@ Pruefergebnis pruefe(const Wiederholung &wiederholung)
     abspielung.bisZumEnde();
     Pruefergebnis ergebnis;
     ergebnis.nachgespielt = kern.Spiel.Punkte;
+    ergebnis.ticks = abspielung.ticks();
     ergebnis.abweichung = abspielung.abweichung();
     ergebnis.schlussStimmt = !ergebnis.abweichung && Pruefwert(kern.Spiel) == wiederholung.schlusswert;
     ergebnis.punkteStimmen = kern.Spiel.Punkte == wiederholung.punkte;

@@ -44,6 +44,7 @@ private:
 struct Pruefergebnis
 {
     int nachgespielt = 0;                   // the score the playback reached
+    std::int64_t ticks = 0;                 // the ticks played: all the recording's, or up to abweichung
     std::optional<std::int64_t> abweichung; // the first tick whose check value differs
     bool schlussStimmt = false;             // the state after the last event has the final check value
     bool punkteStimmen = false;             // the replayed score is the recorded one

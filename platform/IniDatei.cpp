@@ -1,5 +1,7 @@
 #include "IniDatei.h"
 
+#include "Dateilesen.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -436,20 +438,7 @@ IniDatei::IniDatei(const QString &path, LineBreak lineBreak)
     if (m_ordner >= 0)
         sperre(m_ordner);
     // Read only under the lock, so the contents are the last save's.
-    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel, kMaxFileSize, m_zustand, m_datei), lineBreak);
-}
-
-std::optional<QByteArray> IniDatei::readFile(const QString &path, qsizetype maxSize)
-{
-    const std::optional<QByteArray> ziel = endziel(QFile::encodeName(path));
-    if (!ziel)
-        return std::nullopt;
-    Zustand zustand = Zustand::KeineDatei;
-    struct stat datei = {};
-    QByteArray bytes = liesDatei(*ziel, qMin(maxSize, kMaxFileSize), zustand, datei);
-    if (zustand != Zustand::Gelesen)
-        return std::nullopt;
-    return bytes;
+    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel), lineBreak);
 }
 
 IniDatei::~IniDatei()
@@ -460,11 +449,11 @@ IniDatei::~IniDatei()
     }
 }
 
-QByteArray IniDatei::liesDatei(const QByteArray &ziel, qsizetype grenze, Zustand &zustand, struct stat &datei)
+QByteArray IniDatei::liesDatei(const QByteArray &ziel)
 {
     struct stat st;
     if (::lstat(ziel.constData(), &st) != 0) {
-        zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
+        m_zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
         return {};
     }
     if (!S_ISREG(st.st_mode))
@@ -472,45 +461,25 @@ QByteArray IniDatei::liesDatei(const QByteArray &ziel, qsizetype grenze, Zustand
     // Non-blocking, in case a FIFO or device took the file's place since lstat().
     const int fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        zustand = Zustand::Unlesbar;
+        m_zustand = Zustand::Unlesbar;
         return {};
     }
-    if (::fstat(fd, &datei) != 0 || !S_ISREG(datei.st_mode)) {
-        ::close(fd);
-        return {};
-    }
-    if (datei.st_size > grenze) {
-        ::close(fd);
-        zustand = Zustand::Zugross;
-        return {};
-    }
-    zustand = Zustand::Gelesen;
-    QByteArray daten;
-    qsizetype gelesen = 0;
-    // One byte more than the file holds, to notice a file that grows while it is read.
-    daten.resize(qsizetype(datei.st_size) + 1);
-    for (;;) {
-        if (gelesen == daten.size()) {
-            if (daten.size() > grenze) {
-                zustand = Zustand::Zugross;
-                break;
-            }
-            daten.resize(qMin(daten.size() * 2, grenze + 1));
-        }
-        const ssize_t stueck = ::read(fd, daten.data() + gelesen, std::size_t(daten.size() - gelesen));
-        if (stueck < 0 && errno == EINTR)
-            continue;
-        if (stueck < 0)
-            zustand = Zustand::Unlesbar;
-        if (stueck <= 0)
-            break;
-        gelesen += stueck;
-    }
+    Dateiinhalt inhalt = readOpenFile(fd, kMaxFileSize, &m_datei);
     ::close(fd);
-    if (zustand != Zustand::Gelesen)
-        return {};
-    daten.resize(gelesen);
-    return daten;
+    switch (inhalt.status) {
+    case Dateiinhalt::Status::Read:
+        m_zustand = Zustand::Gelesen;
+        break;
+    case Dateiinhalt::Status::TooLarge:
+        m_zustand = Zustand::Zugross;
+        break;
+    case Dateiinhalt::Status::NotRegular:
+        break;
+    default:
+        m_zustand = Zustand::Unlesbar;
+        break;
+    }
+    return std::move(inhalt.bytes);
 }
 
 bool IniDatei::missing() const

@@ -131,11 +131,6 @@ public:
     // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
     bool missing() const;
 
-    // The bytes of the regular file at path (after following links), read without the folder's lock,
-    // which only a change needs: a save replaces the file whole. Nothing for anything else, a file
-    // that cannot be read or one over maxSize (at most kMaxFileSize); never waits on a FIFO or device.
-    static std::optional<QByteArray> readFile(const QString &path, qsizetype maxSize = kMaxFileSize);
-
     // Replaces the regular file (or creates a missing one) atomically with the contents' bytes,
     // keeping its mode, owner and group; throws IniSchreibfehler and changes nothing if that cannot
     // be done. Files over kMaxFileSize are never replaced.
@@ -144,8 +139,7 @@ public:
 private:
     enum class Zustand { Fehlt, Gelesen, KeineDatei, Unlesbar, Zugross };
 
-    // Reads the regular file ziel, at most grenze bytes; tells what it found in zustand and datei.
-    static QByteArray liesDatei(const QByteArray &ziel, qsizetype grenze, Zustand &zustand, struct stat &datei);
+    QByteArray liesDatei(const QByteArray &ziel);
     void raeumeAuf() const;
 
     QString m_pfad;

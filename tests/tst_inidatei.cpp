@@ -1,3 +1,4 @@
+#include "Dateilesen.h"
 #include "IniDatei.h"
 #include "Testhilfen.h"
 
@@ -20,6 +21,16 @@
 #include <unistd.h>
 
 namespace {
+
+// What a look at the file without the folder's lock finds: its bytes, or nothing where there is no
+// regular file of at most grenze bytes to read.
+std::optional<QByteArray> ohneSperreGelesen(const QString &pfad, qsizetype grenze = IniDatei::kMaxFileSize)
+{
+    Dateiinhalt inhalt = readRegularFile(pfad, grenze);
+    if (inhalt.status != Dateiinhalt::Status::Read)
+        return std::nullopt;
+    return std::move(inhalt.bytes);
+}
 
 const QString kDatei = QStringLiteral("Highscore.ini");
 
@@ -985,7 +996,7 @@ void TestIniDatei::readsAndSavesOnlyARegularFile()
     std::optional<QByteArray> ohneSperre;
     {
         const AlsSpielerOhneSonderrechte spieler;
-        ohneSperre = IniDatei::readFile(u"./Highscore.ini"_qs);
+        ohneSperre = ohneSperreGelesen(u"./Highscore.ini"_qs);
         IniDatei ini(u"./Highscore.ini"_qs);
         name = ini.readString(u"Platz1"_qs, u"Name"_qs);
         ini.writeInteger(u"Platz1"_qs, u"Score"_qs, 900);
@@ -1116,8 +1127,8 @@ void TestIniDatei::savesGivenBytesVerbatimAndReadsNoMoreThanAsked()
         datei.save();
     }
     QCOMPARE(dateiBytes(kDatei), bytes);
-    QCOMPARE(IniDatei::readFile(kDatei, bytes.size()), std::optional<QByteArray>(bytes));
-    QCOMPARE(IniDatei::readFile(kDatei, bytes.size() - 1), std::nullopt);
+    QCOMPARE(ohneSperreGelesen(kDatei, bytes.size()), std::optional<QByteArray>(bytes));
+    QCOMPARE(ohneSperreGelesen(kDatei, bytes.size() - 1), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestIniDatei)

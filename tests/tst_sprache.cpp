@@ -1,10 +1,12 @@
 // The game's languages: which one a player's list of languages picks, every text of the windows and
 // their dialogs in it, and the data a game writes, which is the same in every language.
 
+#include "Aufnahme.h"
 #include "Bildfeld.h"
 #include "Formulare.h"
 #include "Kernumgebung.h"
 #include "Nachspiel.h"
+#include "Pruefaufruf.h"
 #include "Spielumgebung.h"
 #include "Unit6.h"
 #include "Wiederholungsablage.h"
@@ -152,10 +154,49 @@ void sammleAlle(QList<Text> &texte)
         sammle(fenster, texte);
 }
 
+// The lines zyrabon --verify writes for a replay that agrees, one for each way a replay can disagree
+// and each kind of file it refuses. The files are named from the working folder, so that the texts
+// are the same in every run.
+void sammlePruefung(QList<Text> &texte)
+{
+    QDir().mkdir(QStringLiteral("pruefen"));
+    const Wiederholung w = spiele(2, Mittel, 60).wiederholung;
+    const QByteArray gut = w.text();
+    const QByteArray punkte = "Punkte: " + QByteArray::number(w.punkte) + '\n';
+    QByteArray mehrPunkte = gut;
+    mehrPunkte.replace(punkte, "Punkte: " + QByteArray::number(w.punkte + 100) + '\n');
+    QByteArray neuer = gut;
+    neuer.replace("Zyrabon-Wiederholung 1\n", "Zyrabon-Wiederholung 2\n");
+    const QList<QPair<QString, QByteArray>> dateien{
+        {u"gut"_qs, gut},
+        {u"pruefwert"_qs, anderePruefziffer(gut, "=")},
+        {u"schluss"_qs, anderePruefziffer(gut, "Schluss: ")},
+        {u"punkte"_qs, mehrPunkte},
+        {u"neuer"_qs, neuer},
+        {u"kaputt"_qs, gut.first(gut.indexOf("Stand: "))},
+        {u"leer"_qs, {}},
+    };
+    for (const auto &[name, bytes] : dateien)
+        schreibeBytes(QStringLiteral("pruefen/") + name, bytes);
+    QFile gross(QStringLiteral("pruefen/gross"));
+    if (gross.open(QIODevice::WriteOnly))
+        gross.resize(Wiederholung::MaxGroesse + 1);
+    gross.close();
+    QFile::link(QStringLiteral("schleife"), QStringLiteral("pruefen/schleife"));
+    for (const char *name : {"gut", "pruefwert", "schluss", "punkte", "neuer", "kaputt", "leer", "gross", "schleife",
+                             "nirgends", "."}) {
+        QString aus, fehler;
+        QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+        pruefeDatei(QStringLiteral("pruefen/") + QLatin1String(name), ausStrom, fehlerStrom);
+        for (const QString &zeile : (aus + fehler).split(u'\n', Qt::SkipEmptyParts))
+            merke(texte, QStringLiteral("Pruefen ") + QLatin1String(name), zeile);
+    }
+}
+
 // The texts of all the windows in the language the program picks now, in every state that changes
 // one: freshly made, the options before and after a preset, a replay and the demo playing, the messages
 // for replays that cannot be played, a game started, scored and held, the game-over dialog, the
-// high-score table with a replay and the message when the table cannot be saved.
+// high-score table with a replay and the message when the table cannot be saved; and what --verify tells.
 QList<Text> alleTexte()
 {
     QList<Text> texte;
@@ -229,6 +270,7 @@ QList<Text> alleTexte()
     sammleMeldung();
     Form3->OnActivate();
     sammle(Form3, texte);
+    sammlePruefung(texte);
     return texte;
 }
 

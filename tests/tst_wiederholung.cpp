@@ -1,83 +1,9 @@
 #include "Abspielung.h"
-#include "Aufzeichnung.h"
-#include "Kernumgebung.h"
-#include "Testspieler.h"
+#include "Aufnahme.h"
 
 #include <QTest>
-#include <QTimeZone>
-
-#include <random>
 
 namespace {
-
-// A game driven as the window's timers and a player would drive it: a step every bewegung ms, a tick
-// every tick ms, enemy fire every second, and now and then a key, either the scripted player's or a
-// random one. Keys before "Start" fire a shot that flies on into the game.
-struct GespielteRunde
-{
-    Wiederholung wiederholung;
-    QStringList log;
-    QList<int> cues;
-    QList<int> punkteAnzeige;
-    QImage bild;
-};
-
-GespielteRunde spiele(unsigned saat, const Spieleinstellungen &einstellungen, int minuten)
-{
-    Kernumgebung u(true);
-    Aufzeichnung aufzeichnung;
-    u.kern.setAufzeichnung(&aufzeichnung);
-    u.einstellungen = einstellungen;
-    std::mt19937 zufall(saat);
-    // The column draw has run before: an earlier game of the same run drew from it.
-    for (unsigned i = 0; i < saat % 7; ++i)
-        u.echterZufall.column();
-    if (saat % 2 == 1)
-        u.kern.Taste(VK_SPACE);
-    // The shot's cue before "Start" belongs to no game.
-    u.klang.cues.clear();
-    u.start();
-    Spielstand &s = u.spiel();
-    const int tick = einstellungen.OptSchussTempo;
-    int naechsterSchritt = einstellungen.OptBewegung;
-    int naechstesFeuer = 1000;
-    for (int zeit = tick; zeit < minuten * 60'000 && !s.SpielEnde; zeit += tick) {
-        while (naechsterSchritt <= zeit && !s.SpielEnde) {
-            u.kern.Formationsschritt();
-            naechsterSchritt += einstellungen.OptBewegung;
-        }
-        if (naechstesFeuer <= zeit && !s.SpielEnde) {
-            u.kern.Feindfeuer();
-            naechstesFeuer += 1000;
-        }
-        const unsigned wurf = zufall() % 12;
-        if (wurf == 0) {
-            static constexpr int tasten[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_SPACE};
-            u.kern.Taste(tasten[zufall() % 4]);
-        } else if (wurf < 4) {
-            if (const int taste = Testspieler::spielerTaste(s))
-                u.kern.Taste(taste);
-        }
-        if (!s.SpielEnde)
-            u.kern.Tick();
-    }
-    GespielteRunde runde;
-    runde.wiederholung.name = QStringLiteral("Jörg %1").arg(saat);
-    runde.wiederholung.punkte = s.Punkte;
-    runde.wiederholung.datum = QDateTime(QDate(2027, 1, 2), QTime(16, 30), QTimeZone::utc());
-    runde.wiederholung.tabelle = QStringLiteral("/home/spieler/.local/share/zyrabon/Highscore.ini");
-    runde.wiederholung.aufzeichnung = aufzeichnung;
-    runde.wiederholung.schlusswert = Pruefwert(s);
-    runde.log = u.logZeilen();
-    runde.cues = u.klang.cues;
-    runde.punkteAnzeige = u.punkteAnzeige;
-    runde.bild = u.feld.image().copy();
-    return runde;
-}
-
-const Spieleinstellungen Leicht{2300, 2, 24, 1, 1.0};
-const Spieleinstellungen Mittel{2000, 3, 19, 2, 1.025};
-const Spieleinstellungen Schwer{1700, 4, 12, 3, 1.5};
 
 // The replay of a short game read back from its file's bytes.
 Wiederholung gelesen(const QByteArray &text)
@@ -109,7 +35,7 @@ private slots:
     {
         QFETCH(unsigned, saat);
         QFETCH(Spieleinstellungen, einstellungen);
-        const GespielteRunde runde = spiele(saat, einstellungen, 10);
+        const GespielteRunde runde = spiele(saat, einstellungen, 600);
         QVERIFY(runde.wiederholung.aufzeichnung.gueltig());
         QVERIFY(runde.wiederholung.aufzeichnung.ticks() > Aufzeichnung::Pruefabstand);
 
@@ -151,7 +77,7 @@ private slots:
     {
         QFETCH(int, art);
         QFETCH(int, welches);
-        const GespielteRunde runde = spiele(2, Mittel, 10);
+        const GespielteRunde runde = spiele(2, Mittel, 600);
         QByteArray datei = runde.wiederholung.text();
         const qsizetype ereignisse = datei.indexOf("\n\n") + 2;
         // Ticks before the changed word: the check after them is the first that can differ.
@@ -254,7 +180,7 @@ private slots:
         QFETCH(QByteArray, von);
         QFETCH(QByteArray, zu);
         QFETCH(int, fehler);
-        QByteArray datei = spiele(5, Mittel, 1).wiederholung.text();
+        QByteArray datei = spiele(5, Mittel, 60).wiederholung.text();
         QVERIFY(liesWiederholung(datei).wiederholung);
         const qsizetype stelle = datei.indexOf(von);
         QVERIFY2(stelle >= 0, von.constData());
@@ -266,14 +192,14 @@ private slots:
 
     void aFileTooLargeIsRefusedBeforeItIsRead()
     {
-        QByteArray datei = spiele(5, Mittel, 1).wiederholung.text();
+        QByteArray datei = spiele(5, Mittel, 60).wiederholung.text();
         datei += QByteArray(Wiederholung::MaxGroesse, ' ');
         QCOMPARE(int(liesWiederholung(datei).fehler), int(Wiederholungsfehler::ZuGross));
     }
 
     void namesAndPathsWithLineBreaksReadBackExactly()
     {
-        Wiederholung w = spiele(1, Leicht, 1).wiederholung;
+        Wiederholung w = spiele(1, Leicht, 60).wiederholung;
         w.name = QStringLiteral("a\nb%c\x7f");
         w.tabelle = QStringLiteral("/tmp/x\r\ny/Highscore.ini");
         const auto gelesen = liesWiederholungskopf(w.text());

@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>Pruefen</name>
+    <message>
+        <source>%1 gibt es nicht</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für eine Wiederholung</source>
+        <translation>%1 is too large for a replay</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 ist mit einer neueren Version des Spiels aufgezeichnet</source>
+        <translation>%1 was recorded by a newer version of the game</translation>
+    </message>
+    <message>
+        <source>%1 ist beschädigt</source>
+        <translation>%1 is damaged</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Wiederholung</source>
+        <translation>%1 is not a replay</translation>
+    </message>
+    <message>
+        <source>%1: aufgezeichnet %2, nachgespielt %3</source>
+        <translation>%1: recorded %2, replayed %3</translation>
+    </message>
+    <message>
+        <source>Der Prüfwert nach Tick %1 stimmt nicht: ab dort spielt die Wiederholung anders als aufgezeichnet</source>
+        <translation>The check value after tick %1 does not agree: from there on the replay plays differently than recorded</translation>
+    </message>
+    <message>
+        <source>Der Stand am Ende stimmt nicht mit dem aufgezeichneten überein</source>
+        <translation>The final state does not agree with the recorded one</translation>
+    </message>
+    <message>
+        <source>Die nachgespielten Punkte stimmen nicht mit den aufgezeichneten überein</source>
+        <translation>The replayed score does not agree with the recorded one</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Punkte</source>

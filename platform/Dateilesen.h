@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+// A file's bytes as read by readRegularFile, or why there are none.
+struct Dateiinhalt
+{
+    enum class Status { Read, Missing, NotRegular, TooLarge, Unreadable };
+    Status status = Status::Missing;
+    QByteArray bytes;
+};
+
+// The bytes of the regular file at path (a link followed), without ever waiting: a FIFO, a device or a
+// folder is NotRegular at once, and a file over maxSize bytes is TooLarge before any of it is read.
+Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize);
+
+// The bytes of the file open at fd, judged on what is open: a file that is not regular is NotRegular,
+// one over maxSize bytes TooLarge before any of it is read. Its status as fstat gave it lands in *st.
+Dateiinhalt readOpenFile(int fd, qsizetype maxSize, struct stat *st = nullptr);
