@@ -167,7 +167,14 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
                     tabellenpfad);
     Form1->setTabelle(tabellenpfad);
     // A row's replay plays in the main window; the demo shows the table's best game.
-    QObject::connect(Form3, &TForm3::wiederholungGewaehlt, Form1, &TForm1::zeigeWiederholung);
+    QObject::connect(Form3, &TForm3::wiederholungGewaehlt, Form1, [](const QString &datei) {
+        // The table, which stands above the main window, makes way for the game it offered.
+        if (Form1->zeigeWiederholung(datei)) {
+            Form3->hide();
+            Form1->raise();
+            Form1->activateWindow();
+        }
+    });
     Form1->setBesteWiederholung([] { return Wiederholungsablage::lies(Form3->besteWiederholung()).wiederholung; });
     Form1->show();
 }

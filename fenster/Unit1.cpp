@@ -304,7 +304,7 @@ bool TForm1::spieleWiederholung(const Wiederholung &wiederholung, Vorfuehrung ar
     const QString demo = tr("DEMO");
     //: Over the playfield while a recorded game plays again.
     const QString nachgespielt = tr("WIEDERHOLUNG");
-    Image1->setOverlay({art == Vorfuehrung::Demo ? demo : nachgespielt});
+    Image1->setOverlay({art == Vorfuehrung::Demo ? demo : nachgespielt}, Bildfeld::OverlayStyle::Mark);
     m_buehne->contentChanged(Image1->geometry());
     Vorfuehrtakt->start(m_nachspiel->tickMs());
     return true;

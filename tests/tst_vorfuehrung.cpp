@@ -173,8 +173,11 @@ private slots:
         QVERIFY(erwartet.punkte > 0);
         QCOMPARE(u.feld(), erwartet.bild);
         QCOMPARE(Form1->Image1->overlay(), QStringList{QStringLiteral("WIEDERHOLUNG")});
-        // Laid over, not drawn in: what the box shows is darker than its bitmap.
-        QVERIFY(Form1->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32) != erwartet.bild);
+        // Laid over, not drawn in, and only in the top band where the game never draws an enemy: the
+        // box shows its bitmap undimmed below it, and the mark in it.
+        const QImage gezeigt = Form1->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gezeigt.copy(0, Raster, 390, 390 - Raster), erwartet.bild.copy(0, Raster, 390, 390 - Raster));
+        QVERIFY(gezeigt.copy(0, 0, 390, Raster) != erwartet.bild.copy(0, 0, 390, Raster));
         QCOMPARE(Form1->PunkteLabel->text(), QStringLiteral("Punkte: %1").arg(erwartet.punkte));
         QCOMPARE(u.klang.cues, erwartet.cues);
         QCOMPARE(spur(u), vorher);

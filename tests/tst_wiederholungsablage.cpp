@@ -186,6 +186,7 @@ private slots:
         QTest::mouseClick(Form3->Image1, Qt::LeftButton, {}, QPoint(120, 10));
         QVERIFY(m_meldungen.isEmpty());
         QVERIFY(Form1->fuehrtVor());
+        QVERIFY(!Form3->isVisible());
     }
 
     void aRowWithAReplaySaysSoAndAClickOnItOffersItsFile_data()

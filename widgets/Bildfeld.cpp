@@ -47,17 +47,34 @@ void Bildfeld::macheBild()
     m_flaeche.takeChangedRegion(); // the first paint shows the whole box anyway
 }
 
-void Bildfeld::setOverlay(const QStringList &lines)
+void Bildfeld::setOverlay(const QStringList &lines, OverlayStyle style)
 {
-    if (lines == m_ueberlagerung)
+    if (lines == m_ueberlagerung && style == m_ueberlagerungsart)
         return;
     m_ueberlagerung = lines;
+    m_ueberlagerungsart = style;
     // Laid over or taken away, the words change much of the window: the next frame shows all of it.
     Fenster::repaintWhole(window());
 }
 
 void Bildfeld::zeichneUeberlagerung(QPainter &p) const
 {
+    if (m_ueberlagerungsart == OverlayStyle::Mark) {
+        // Small and in a corner, on black of its own, so the scene that moves on stays in view.
+        QFont schrift = Zeichenflaeche::defaultFont();
+        schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+        schrift.setBold(true);
+        const QFontMetrics mass(schrift);
+        const QString text = m_ueberlagerung.join(QStringLiteral("  "));
+        const int rand = mass.height() / 4;
+        const QRect kasten(width() - mass.horizontalAdvance(text) - 3 * rand, rand,
+                           mass.horizontalAdvance(text) + 2 * rand, mass.height());
+        p.fillRect(kasten, Qt::black);
+        p.setFont(schrift);
+        p.setPen(Qt::white);
+        p.drawText(kasten, Qt::AlignCenter, text);
+        return;
+    }
     // Dimmed, so the frozen scene stays readable behind the words.
     p.fillRect(rect(), QColor(0, 0, 0, 150));
     QFont gross = Zeichenflaeche::defaultFont();

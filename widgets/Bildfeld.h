@@ -46,10 +46,14 @@ public:
     // Replaces the canvas by a picture (which may be smaller than the box).
     void setPicture(const QImage &picture);
 
-    // Text shown over the picture, centred, without touching the canvas: the first line large, the
-    // others below it. An empty list takes it away, and the picture is exactly as before.
-    void setOverlay(const QStringList &lines);
+    // How text laid over the picture stands: Held, large in the middle of the dimmed picture, for a
+    // scene that stands still; Mark, one small line in the top right corner of a picture that moves on.
+    enum class OverlayStyle { Held, Mark };
+    // Text shown over the picture without touching the canvas: held, the first line large, the others
+    // below it; as a mark, the lines in one. An empty list takes it away, and the picture is exactly as before.
+    void setOverlay(const QStringList &lines, OverlayStyle style = OverlayStyle::Held);
     const QStringList &overlay() const { return m_ueberlagerung; }
+    OverlayStyle overlayStyle() const { return m_ueberlagerungsart; }
 
     // While set, the changed region (in window pixels) is handed to showElsewhere instead of being
     // shown by the box itself: for a box whose picture the player sees somewhere else.
@@ -80,6 +84,7 @@ private:
     QColor m_grund;
     bool m_bildGemacht = false;
     QStringList m_ueberlagerung;
+    OverlayStyle m_ueberlagerungsart = OverlayStyle::Held;
     std::function<void(const QRegion &)> m_umleitung;
     Resolution m_aufloesung;
     bool m_zeigenGeplant = false;
