@@ -104,7 +104,8 @@ std::vector<Wiederholungsablage::Abgelegt> Wiederholungsablage::bestand() const
         const QString datei = verzeichnis.filePath(name);
         if (!eigenerName().match(name).hasMatch() || !regulaereDatei(datei))
             continue;
-        const Dateiinhalt inhalt = readRegularFile(datei, Wiederholung::MaxGroesse);
+        // The header alone: a folder of long games is looked through without reading their events.
+        const Dateiinhalt inhalt = readRegularFile(datei, Wiederholung::MaxGroesse, Wiederholung::MaxKopf);
         if (inhalt.status != Dateiinhalt::Status::Read)
             continue;
         GeleseneWiederholung gelesen = liesWiederholungskopf(inhalt.bytes);

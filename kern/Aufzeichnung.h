@@ -84,6 +84,9 @@ struct Wiederholung
     static constexpr int Version = 1;
     // Larger files are not replays.
     static constexpr qsizetype MaxGroesse = 16 * 1024 * 1024;
+    // The header's first bytes that hold it whole: its longest lines, a name and a path escaped,
+    // stay far below this.
+    static constexpr qsizetype MaxKopf = 64 * 1024;
 
     QString name;
     int punkte = 0;

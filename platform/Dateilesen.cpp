@@ -25,19 +25,19 @@ Dateiinhalt::Status fehlerBeimOeffnen(int fehler)
 
 } // namespace
 
-Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize)
+Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize, qsizetype firstBytes)
 {
     // Non-blocking, so that opening a FIFO or a device returns at once; the kind is judged on what
     // was opened, not on a name that may change in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {fehlerBeimOeffnen(errno), {}};
-    Dateiinhalt inhalt = readOpenFile(fd, maxSize);
+    Dateiinhalt inhalt = readOpenFile(fd, maxSize, nullptr, firstBytes);
     ::close(fd);
     return inhalt;
 }
 
-Dateiinhalt readOpenFile(int fd, qsizetype maxSize, struct stat *st)
+Dateiinhalt readOpenFile(int fd, qsizetype maxSize, struct stat *st, qsizetype firstBytes)
 {
     Dateiinhalt inhalt;
     struct stat eigenes;
@@ -49,16 +49,21 @@ Dateiinhalt readOpenFile(int fd, qsizetype maxSize, struct stat *st)
     if (datei.st_size > maxSize)
         return {Dateiinhalt::Status::TooLarge, {}};
     inhalt.status = Dateiinhalt::Status::Read;
-    // One byte more than the file holds, to notice one that grew past maxSize while it was read.
-    inhalt.bytes.resize(qsizetype(datei.st_size) + 1);
+    const bool anfang = firstBytes >= 0;
+    const qsizetype grenze = anfang ? qMin(firstBytes, maxSize) : maxSize;
+    // One byte more than is to be read, to notice a file that grew past maxSize while it was read.
+    inhalt.bytes.resize(qMin(qsizetype(datei.st_size), grenze) + 1);
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == inhalt.bytes.size()) {
-            if (gelesen > maxSize) {
-                inhalt.status = Dateiinhalt::Status::TooLarge;
+            if (gelesen > grenze) {
+                if (anfang)
+                    gelesen = grenze;
+                else
+                    inhalt.status = Dateiinhalt::Status::TooLarge;
                 break;
             }
-            inhalt.bytes.resize(qMin(inhalt.bytes.size() * 2, maxSize + 1));
+            inhalt.bytes.resize(qMin(inhalt.bytes.size() * 2, grenze + 1));
         }
         const ssize_t stueck = ::read(fd, inhalt.bytes.data() + gelesen, std::size_t(inhalt.bytes.size() - gelesen));
         if (stueck < 0 && errno == EINTR)

@@ -15,8 +15,10 @@ struct Dateiinhalt
 
 // The bytes of the regular file at path (a link followed), without ever waiting: a FIFO, a device or a
 // folder is NotRegular at once, and a file over maxSize bytes is TooLarge before any of it is read.
-Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize);
+// With a firstBytes of 0 or more only the file's first firstBytes bytes are read.
+Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize, qsizetype firstBytes = -1);
 
 // The bytes of the file open at fd, judged on what is open: a file that is not regular is NotRegular,
 // one over maxSize bytes TooLarge before any of it is read. Its status as fstat gave it lands in *st.
-Dateiinhalt readOpenFile(int fd, qsizetype maxSize, struct stat *st = nullptr);
+// With a firstBytes of 0 or more only the first firstBytes bytes are read.
+Dateiinhalt readOpenFile(int fd, qsizetype maxSize, struct stat *st = nullptr, qsizetype firstBytes = -1);

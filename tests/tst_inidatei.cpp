@@ -1129,6 +1129,13 @@ void TestIniDatei::savesGivenBytesVerbatimAndReadsNoMoreThanAsked()
     QCOMPARE(dateiBytes(kDatei), bytes);
     QCOMPARE(ohneSperreGelesen(kDatei, bytes.size()), std::optional<QByteArray>(bytes));
     QCOMPARE(ohneSperreGelesen(kDatei, bytes.size() - 1), std::nullopt);
+    // Its first bytes alone, as many as asked, or all it has; never more than the limit allows.
+    for (const qsizetype anfang : {qsizetype(0), qsizetype(8), bytes.size() - 1, bytes.size(), bytes.size() + 100}) {
+        const Dateiinhalt inhalt = readRegularFile(kDatei, bytes.size(), anfang);
+        QCOMPARE(inhalt.status, Dateiinhalt::Status::Read);
+        QCOMPARE(inhalt.bytes, bytes.first(qMin(anfang, bytes.size())));
+    }
+    QCOMPARE(readRegularFile(kDatei, bytes.size() - 1, 8).status, Dateiinhalt::Status::TooLarge);
 }
 
 QTEST_GUILESS_MAIN(TestIniDatei)

@@ -197,6 +197,21 @@ private slots:
         QCOMPARE(int(liesWiederholung(datei).fehler), int(Wiederholungsfehler::ZuGross));
     }
 
+    void theHeaderOfALongGameReadsFromTheFileSFirstBytesAlone()
+    {
+        Wiederholung w = spiele(1, Schwer, 600, false).wiederholung;
+        // The longest a header gets: a table's longest name and a long path, every byte escaped.
+        w.name = QString(2047, QChar(0x1f));
+        w.tabelle = u'/' + QString(4000, u'%');
+        const QByteArray datei = w.text();
+        QVERIFY(datei.size() > Wiederholung::MaxKopf);
+        const auto kopf = liesWiederholungskopf(datei.first(Wiederholung::MaxKopf));
+        QVERIFY(kopf.wiederholung);
+        QCOMPARE(kopf.wiederholung->name, w.name);
+        QCOMPARE(kopf.wiederholung->tabelle, w.tabelle);
+        QCOMPARE(kopf.wiederholung->punkte, w.punkte);
+    }
+
     void namesAndPathsWithLineBreaksReadBackExactly()
     {
         Wiederholung w = spiele(1, Leicht, 60).wiederholung;
