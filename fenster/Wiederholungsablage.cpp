@@ -1,7 +1,6 @@
 #include "Wiederholungsablage.h"
 
 #include "Dateilesen.h"
-
 #include "IniDatei.h"
 #include "Spielerordner.h"
 
@@ -102,9 +101,9 @@ std::vector<Wiederholungsablage::Abgelegt> Wiederholungsablage::bestand() const
     const QDir verzeichnis(hier);
     for (const QString &name : verzeichnis.entryList({QStringLiteral("*.wiederholung")}, QDir::Files | QDir::NoSymLinks)) {
         const QString datei = verzeichnis.filePath(name);
-        if (!eigenerName().match(name).hasMatch() || !regulaereDatei(datei))
+        if (!eigenerName().match(name).hasMatch())
             continue;
-        // The header alone: a folder of long games is looked through without reading their events.
+        // The header alone (and nothing but a regular file is read): a folder of long games is looked through without reading their events.
         const Dateiinhalt inhalt = readRegularFile(datei, Wiederholung::MaxGroesse, Wiederholung::MaxKopf);
         if (inhalt.status != Dateiinhalt::Status::Read)
             continue;

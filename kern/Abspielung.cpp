@@ -73,19 +73,11 @@ void Abspielung::bisZumEnde()
     }
 }
 
-namespace {
-class OhneKlang : public Klang
-{
-public:
-    void play(int) override {}
-};
-} // namespace
-
 Pruefergebnis pruefe(const Wiederholung &wiederholung)
 {
     QImage bild(390, 390, QImage::Format_RGB32);
     Zeichenflaeche feld(&bild);
-    OhneKlang klang;
+    StummerKlang klang;
     LcgSpaltenzufall zufall;
     Spielkern kern(feld, klang, zufall);
     Abspielung abspielung(kern, zufall, wiederholung.aufzeichnung);

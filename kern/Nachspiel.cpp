@@ -10,8 +10,7 @@ Nachspiel::Nachspiel(const Wiederholung &wiederholung, Zeichenflaeche &feld, Kla
     , m_vorher(feld.image().copy())
     , m_stift(feld.penColor())
     , m_pinsel(feld.brushColor())
-    , m_klang(klang)
-    , m_kern(feld, m_klang, m_zufall)
+    , m_kern(feld, klang ? *klang : m_stille, m_zufall)
     , m_abspielung(m_kern, m_zufall, m_wiederholung.aufzeichnung)
 {
 }

@@ -35,30 +35,12 @@ public:
     bool amEnde() const { return m_abspielung.amEnde(); }
 
 private:
-    // Hands the cues on, or drops them.
-    class Weitergabe : public Klang
-    {
-    public:
-        explicit Weitergabe(Klang *ziel)
-            : m_ziel(ziel)
-        {
-        }
-        void play(int cue) override
-        {
-            if (m_ziel)
-                m_ziel->play(cue);
-        }
-
-    private:
-        Klang *m_ziel;
-    };
-
     const Wiederholung m_wiederholung;
     Zeichenflaeche &m_feld;
     const QImage m_vorher;
     const QColor m_stift;
     const QColor m_pinsel;
-    Weitergabe m_klang;
+    StummerKlang m_stille;
     LcgSpaltenzufall m_zufall;
     Spielkern m_kern;
     Abspielung m_abspielung;

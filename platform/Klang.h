@@ -18,6 +18,13 @@ public:
     virtual void play(int cue) = 0;
 };
 
+// Plays nothing: for a game that is checked or shown in silence, or timed rather than listened to.
+class StummerKlang : public Klang
+{
+public:
+    void play(int) override {}
+};
+
 // Every cue is played as mono 16-bit samples at this rate.
 inline constexpr int KlangRate = 44100;
 

@@ -19,13 +19,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Plays nothing: for runs that time or soak the game rather than listen to it.
-class StummerKlang : public Klang
-{
-public:
-    void play(int) override {}
-};
-
 // Remembers the cues instead of playing them.
 class KlangProtokoll : public Klang
 {
