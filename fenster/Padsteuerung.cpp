@@ -166,13 +166,13 @@ QString knopfname(Spielpad::Button knopf)
 
 void Padsteuerung::gedrueckt(Spielpad::Button knopf)
 {
-    Form1->eingabeKam();
+    Form1->Vorfuehrer->eingabeKam();
     // A replay on the playfield: Start begins a game in its place, any other button only ends it.
-    if (Form1->fuehrtVor()) {
+    if (Form1->Vorfuehrer->aktiv()) {
         if (knopf == Knopf::Start)
             Form1->Start1Click();
         else
-            Form1->beendeVorfuehrung();
+            Form1->Vorfuehrer->beende();
         return;
     }
     if (Form1->spielLaeuft()) {
@@ -181,12 +181,17 @@ void Padsteuerung::gedrueckt(Spielpad::Button knopf)
             Form1->fuehreAus(*aktion);
         return;
     }
-    // The controls window waiting for a pad button takes it as it is.
-    if (Form6 && Form6->isActiveWindow() && Form6->nimmKnopf(knopfname(knopf)))
+    // A waiting cell of the controls window takes the pad's buttons, while that window is the active one.
+    if (Form6 && QApplication::activeWindow() == Form6 && Form6->nimmKnopf(knopfname(knopf)))
         return;
     QWidget *ziel = tastenziel();
     if (Form5 && ziel == Form5->NameEdit && waehleImNamen(Form5->NameEdit, knopf))
         return;
+    // Never a new game from the game-over dialog, wherever its focus is: the score waits to be recorded.
+    if (Form5 && knopf == Knopf::Start && QApplication::activeWindow() == Form5) {
+        Form5->Button1->click();
+        return;
+    }
     switch (knopf) {
     case Knopf::Left:
         gehe(ziel, Qt::Key_Left);

@@ -2,7 +2,9 @@
 
 #include "Einstellungsdatei.h"
 
+#include <QHash>
 #include <QKeySequence>
+#include <QMetaEnum>
 
 #include <utility>
 
@@ -20,28 +22,79 @@ const std::array<QString, Tastenbelegung::Anzahl> Schluessel{
     QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Feuer"), QStringLiteral("Feuer2"),
     QStringLiteral("Pause"), QStringLiteral("Stumm"), QStringLiteral("Vollbild")};
 
+// What readString gives for a key the file does not hold: no value can hold a control character.
+const QString Fehlt = QStringLiteral("\u0001");
+
 bool bindbar(int taste)
 {
     return taste != 0 && taste != Qt::Key_Escape && taste != Qt::Key_unknown && (taste & ~Qt::Key_unknown) == 0;
 }
 
-// The keys a value names, or nothing when the game cannot read it: one or two plain keys.
-std::optional<QList<int>> tastenAus(const QString &wert)
+// Without the blanks around it and one pair of quotes, as a player may write a value by hand.
+QStringView ohneAnfuehrung(QStringView text)
 {
-    // The modifier's usual short name stands for the key itself.
-    QString text = wert;
-    text.replace(QStringLiteral("Ctrl"), QStringLiteral("Control"));
-    const QKeySequence folge = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (folge.isEmpty() || folge.count() > Tastenbelegung::TastenJeAktion)
-        return std::nullopt;
+    text = text.trimmed();
+    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
+        text = text.sliced(1, text.size() - 2).trimmed();
+    return text;
+}
+
+// Qt's own names of its keys ("AltGr", "Dead_Grave", "mu"): they name every key, also those Qt's
+// portable key names leave out or read back as another.
+const QMetaEnum &tastennamen()
+{
+    static const QMetaEnum namen = QMetaEnum::fromType<Qt::Key>();
+    return namen;
+}
+
+std::optional<int> tasteMitEigenemNamen(QStringView name)
+{
+    const QByteArray voll = "Key_" + name.toLatin1();
+    bool gefunden = false;
+    const int taste = tastennamen().keyToValue(voll.constData(), &gefunden);
+    return gefunden ? std::optional(taste) : std::nullopt;
+}
+
+// The same names in any case; of two that differ in case alone ("Dead_a", "Dead_A") the first.
+std::optional<int> tasteMitEigenemNamenInJederSchreibung(QStringView name)
+{
+    static const QHash<QString, int> klein = [] {
+        QHash<QString, int> tabelle;
+        for (int i = 0; i < tastennamen().keyCount(); ++i) {
+            const QString schluessel = QString::fromLatin1(tastennamen().key(i) + 4).toLower();
+            if (!tabelle.contains(schluessel))
+                tabelle.insert(schluessel, tastennamen().value(i));
+        }
+        return tabelle;
+    }();
+    const auto gefunden = klein.constFind(name.toString().toLower());
+    return gefunden == klein.cend() ? std::nullopt : std::optional(*gefunden);
+}
+
+// The keys a value names, or nothing when the game cannot read it: one or two plain keys.
+std::optional<QList<int>> tastenAus(QStringView wert)
+{
+    const QStringView text = ohneAnfuehrung(wert);
+    // The comma alone, as Qt's own names wrote it.
+    if (text == u",")
+        return QList<int>{Qt::Key_Comma};
     QList<int> tasten;
-    for (int i = 0; i < folge.count(); ++i) {
-        const int taste = folge[i].toCombined();
-        if (!bindbar(taste) || tasten.contains(taste))
+    for (const QStringView teil : text.split(u',')) {
+        const auto taste = Tastenbelegung::tasteAusName(teil);
+        if (!taste || tasten.contains(*taste) || tasten.size() == Tastenbelegung::TastenJeAktion)
             return std::nullopt;
-        tasten.append(taste);
+        tasten.append(*taste);
     }
     return tasten;
+}
+
+// The pad button a value names ("" for none), or nothing for one the game does not know.
+std::optional<QString> knopfAus(QStringView wert)
+{
+    const QString knopf = ohneAnfuehrung(wert).toString().toLower();
+    if (knopf.isEmpty() || Tastenbelegung::knopfnamen().contains(knopf))
+        return knopf;
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,6 +110,11 @@ void Tastenbelegung::setzeZurueck()
 {
     m_tasten = Standardtasten;
     m_knoepfe = Standardknoepfe;
+}
+
+bool Tastenbelegung::entbehrlich(Aktion aktion)
+{
+    return aktion != Aktion::Links && aktion != Aktion::Rechts && aktion != Aktion::Feuer;
 }
 
 std::optional<Aktion> Tastenbelegung::aktionDerTaste(int taste) const
@@ -75,31 +133,36 @@ std::optional<Aktion> Tastenbelegung::aktionDesKnopfs(const QString &knopf) cons
     return std::nullopt;
 }
 
-bool Tastenbelegung::bindeTaste(Aktion aktion, int platz, int taste)
+Tastenbelegung::Bindung Tastenbelegung::bindeTaste(Aktion aktion, int platz, int taste)
 {
+    if (taste == Qt::Key_Escape)
+        return Bindung::Reserviert;
     if (!bindbar(taste) || platz < 0 || platz >= TastenJeAktion)
-        return false;
-    QList<int> &eigene = m_tasten[index(aktion)];
+        return Bindung::Ungueltig;
+    std::array<QList<int>, Anzahl> neu = m_tasten;
+    QList<int> &eigene = neu[index(aktion)];
     if (platz >= eigene.size())
         platz = int(eigene.size());
     const int alte = platz < eigene.size() ? eigene[platz] : 0;
     if (alte == taste)
-        return true;
+        return Bindung::Gebunden;
     if (const auto andere = aktionDerTaste(taste)) {
-        QList<int> &fremde = m_tasten[index(*andere)];
+        QList<int> &fremde = neu[index(*andere)];
         const qsizetype dort = fremde.indexOf(taste);
         // Within the same action the two keys change places; another action takes the old key.
         if (alte == 0)
             fremde.removeAt(dort);
         else
             fremde[dort] = alte;
+        if (fremde.isEmpty() && !entbehrlich(*andere))
+            return Bindung::Unentbehrlich;
     }
     if (platz < eigene.size())
         eigene[platz] = taste;
     else
         eigene.append(taste);
-    sichereSpielbar();
-    return true;
+    m_tasten = std::move(neu);
+    return Bindung::Gebunden;
 }
 
 bool Tastenbelegung::bindeKnopf(Aktion aktion, const QString &knopf)
@@ -115,27 +178,37 @@ bool Tastenbelegung::bindeKnopf(Aktion aktion, const QString &knopf)
 
 void Tastenbelegung::lies(const Einstellungsdatei &datei)
 {
-    setzeZurueck();
-    std::array<QList<int>, Anzahl> gelesen;
+    std::array<std::optional<QList<int>>, Anzahl> tasten;
+    std::array<std::optional<QString>, Anzahl> knoepfe;
     for (const Aktion aktion : Aktionen) {
-        const QString wert = datei.readString(Abschnitt, schluessel(aktion));
-        const auto tasten = wert.isEmpty() ? std::nullopt : tastenAus(wert);
-        gelesen[index(aktion)] = tasten.value_or(Standardtasten[index(aktion)]);
-        const QString knopf = datei.readString(Abschnitt, QStringLiteral("Pad") + schluessel(aktion));
-        m_knoepfe[index(aktion)] = knopfnamen().contains(knopf) ? knopf : Standardknoepfe[index(aktion)];
+        const QString wert = datei.readString(Abschnitt, schluessel(aktion), Fehlt);
+        if (wert.isEmpty())
+            tasten[index(aktion)] = QList<int>();
+        else if (wert != Fehlt)
+            tasten[index(aktion)] = tastenAus(wert);
+        const QString knopf = datei.readString(Abschnitt, QStringLiteral("Pad") + schluessel(aktion), Fehlt);
+        if (knopf != Fehlt)
+            knoepfe[index(aktion)] = knopfAus(knopf);
     }
-    // A key or button named twice belongs to the first action that names it.
-    for (const Aktion aktion : Aktionen) {
-        QList<int> &tasten = m_tasten[index(aktion)];
-        tasten.clear();
-        for (const int taste : std::as_const(gelesen[index(aktion)]))
-            if (!aktionDerTaste(taste))
-                tasten.append(taste);
-        for (const Aktion frueher : Aktionen) {
-            if (frueher == aktion)
-                break;
-            if (m_knoepfe[index(frueher)] == m_knoepfe[index(aktion)])
-                m_knoepfe[index(aktion)].clear();
+    // What the file names first, in the actions' order; then the defaults of the actions it does not
+    // name, where they are still free: so a swap reads back as a swap.
+    for (QList<int> &eigene : m_tasten)
+        eigene.clear();
+    for (QString &knopf : m_knoepfe)
+        knopf.clear();
+    for (const bool ausDerDatei : {true, false}) {
+        for (const Aktion aktion : Aktionen) {
+            const int i = index(aktion);
+            if (tasten[i].has_value() == ausDerDatei) {
+                for (const int taste : tasten[i].value_or(Standardtasten[i]))
+                    if (!aktionDerTaste(taste))
+                        m_tasten[i].append(taste);
+            }
+            if (knoepfe[i].has_value() == ausDerDatei) {
+                const QString knopf = knoepfe[i].value_or(Standardknoepfe[i]);
+                if (!aktionDesKnopfs(knopf))
+                    m_knoepfe[i] = knopf;
+            }
         }
     }
     sichereSpielbar();
@@ -144,10 +217,10 @@ void Tastenbelegung::lies(const Einstellungsdatei &datei)
 void Tastenbelegung::schreibe(Einstellungsdatei &datei) const
 {
     for (const Aktion aktion : Aktionen) {
-        const QList<int> &tasten = m_tasten[index(aktion)];
-        const QKeySequence folge = tasten.size() > 1 ? QKeySequence(tasten[0], tasten[1])
-                                   : tasten.isEmpty() ? QKeySequence() : QKeySequence(tasten[0]);
-        datei.writeString(Abschnitt, schluessel(aktion), folge.toString(QKeySequence::PortableText));
+        QStringList namen;
+        for (const int taste : m_tasten[index(aktion)])
+            namen.append(tastenname(taste));
+        datei.writeString(Abschnitt, schluessel(aktion), namen.join(u", "));
         datei.writeString(Abschnitt, QStringLiteral("Pad") + schluessel(aktion), m_knoepfe[index(aktion)]);
     }
 }
@@ -158,8 +231,8 @@ void Tastenbelegung::sichereSpielbar()
     bool geaendert = true;
     while (geaendert) {
         geaendert = false;
-        for (const Aktion aktion : {Aktion::Links, Aktion::Rechts, Aktion::Feuer}) {
-            if (!m_tasten[index(aktion)].isEmpty())
+        for (const Aktion aktion : Aktionen) {
+            if (entbehrlich(aktion) || !m_tasten[index(aktion)].isEmpty())
                 continue;
             for (QList<int> &andere : m_tasten)
                 for (const int taste : Standardtasten[index(aktion)])
@@ -172,7 +245,39 @@ void Tastenbelegung::sichereSpielbar()
 
 QString Tastenbelegung::tastenname(int taste)
 {
-    return QKeySequence(taste).toString(QKeySequence::PortableText);
+    // Qt's portable name where it reads back to this key and fits in a list of keys; else Qt's own
+    // name of the key; else its code.
+    const QString portabel = QKeySequence(taste).toString(QKeySequence::PortableText);
+    if (!portabel.isEmpty() && !portabel.contains(u',') && !portabel.contains(u'"') && !portabel.contains(u'\'')
+        && portabel.trimmed() == portabel && tasteAusName(portabel) == taste)
+        return portabel;
+    if (const char *eigener = tastennamen().valueToKey(taste); eigener && tasteAusName(QString::fromLatin1(eigener + 4)) == taste)
+        return QString::fromLatin1(eigener + 4);
+    return QStringLiteral("U+%1").arg(taste, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+std::optional<int> Tastenbelegung::tasteAusName(QStringView name)
+{
+    const QStringView text = ohneAnfuehrung(name);
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto nurBindbar = [](std::optional<int> taste) { return taste && bindbar(*taste) ? taste : std::nullopt; };
+    if (const auto taste = tasteMitEigenemNamen(text))
+        return nurBindbar(taste);
+    const QKeySequence folge = QKeySequence::fromString(text.toString(), QKeySequence::PortableText);
+    if (folge.count() == 1 && bindbar(folge[0].toCombined()))
+        return folge[0].toCombined();
+    // The modifier's usual short name stands for the key itself.
+    if (text.compare(u"ctrl", Qt::CaseInsensitive) == 0)
+        return Qt::Key_Control;
+    if (const auto taste = tasteMitEigenemNamenInJederSchreibung(text))
+        return nurBindbar(taste);
+    if (text.startsWith(u"U+", Qt::CaseInsensitive)) {
+        bool zahl = false;
+        const int code = text.sliced(2).toInt(&zahl, 16);
+        return nurBindbar(zahl ? std::optional(code) : std::nullopt);
+    }
+    return std::nullopt;
 }
 
 const QStringList &Tastenbelegung::knopfnamen()

@@ -36,6 +36,7 @@ TForm5::TForm5(QWidget *eltern)
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(12);
     NameEdit->setGeometry(88, 112, 121, 21);
+    NameEdit->installEventFilter(this);
     //: The button that records the name and the score in the high-score table.
     Button1 = new QPushButton(tr("Highscore"), this);
     Button1->setGeometry(112, 152, 75, 25);
@@ -64,6 +65,19 @@ void TForm5::holeNachVorn()
     // A player still firing as the game ends types a blank into the name instead of pressing "Highscore".
     NameEdit->setFocus();
     NameEdit->selectAll();
+    // The key still held from the game, repeating, would type over the name selected.
+    m_wiederholungGesperrt = true;
+}
+
+bool TForm5::eventFilter(QObject *objekt, QEvent *e)
+{
+    if (objekt == NameEdit && e->type() == QEvent::KeyPress) {
+        if (!static_cast<QKeyEvent *>(e)->isAutoRepeat())
+            m_wiederholungGesperrt = false;
+        else if (m_wiederholungGesperrt)
+            return true;
+    }
+    return Formular<QWidget>::eventFilter(objekt, e);
 }
 
 void TForm5::keyPressEvent(QKeyEvent *e)

@@ -44,9 +44,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // The name field's keys: one still repeating from the game types nothing.
+    bool eventFilter(QObject *objekt, QEvent *e) override;
 
 private:
     std::function<int()> m_punkte;
+    // Set when the dialog comes up at the end of a game: a key held down since then repeats into the
+    // name no more, until a key is pressed anew.
+    bool m_wiederholungGesperrt = false;
 };
 
 extern TForm5 *Form5;

@@ -3,6 +3,7 @@
 #include "Fenster.h"
 #include "Zeichenflaeche.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -57,6 +58,11 @@ TForm6::TForm6(QWidget *eltern)
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Tabelle->installEventFilter(this);
     connect(Tabelle, &QTableWidget::cellDoubleClicked, this, &TForm6::BelegenClick);
+    // A cell chosen elsewhere, by a click or the arrows, is no longer the one that waits.
+    connect(Tabelle, &QTableWidget::currentCellChanged, this, [this](int zeile, int spalte) {
+        if (m_wartet != Warten::Nicht && (zeile != m_zeile || spalte != m_spalte))
+            brichAb();
+    });
     Hinweis = new QLabel(anleitung(), this);
     Belegen = new QPushButton(tr("Belegen"), this);
     Standard = new QPushButton(tr("Standard"), this);
@@ -114,9 +120,11 @@ void TForm6::BelegenClick()
 {
     if (Tabelle->currentColumn() < 1)
         return;
-    m_wartet = true;
-    Hinweis->setText(Tabelle->currentColumn() == PadSpalte ? tr("Pad-Knopf drücken (Escape bricht ab)")
-                                                           : tr("Taste drücken (Escape bricht ab)"));
+    m_zeile = Tabelle->currentRow();
+    m_spalte = Tabelle->currentColumn();
+    m_wartet = m_spalte == PadSpalte ? Warten::Knopf : Warten::Taste;
+    Hinweis->setText(m_wartet == Warten::Knopf ? tr("Pad-Knopf drücken (Escape bricht ab)")
+                                               : tr("Taste drücken (Escape bricht ab)"));
     Tabelle->setFocus();
 }
 
@@ -128,17 +136,29 @@ void TForm6::StandardClick()
 
 bool TForm6::nimmKnopf(const QString &knopf)
 {
-    if (!m_wartet || Tabelle->currentColumn() != PadSpalte)
+    if (m_wartet == Warten::Nicht)
         return false;
-    m_belegung->bindeKnopf(static_cast<Aktion>(Tabelle->currentRow()), knopf);
+    // A key cell takes no pad button: b cancels as Escape does, anything else is let go.
+    if (m_wartet == Warten::Taste) {
+        if (knopf == QStringLiteral("b"))
+            brichAb();
+        return true;
+    }
+    m_belegung->bindeKnopf(static_cast<Aktion>(m_zeile), knopf);
     beendeWarten();
     return true;
 }
 
-void TForm6::beendeWarten()
+void TForm6::brichAb()
 {
-    m_wartet = false;
+    m_wartet = Warten::Nicht;
     Hinweis->setText(anleitung());
+}
+
+void TForm6::beendeWarten(const QString &meldung)
+{
+    m_wartet = Warten::Nicht;
+    Hinweis->setText(meldung.isEmpty() ? anleitung() : meldung);
     zeige();
     emit belegungGeaendert();
 }
@@ -148,21 +168,42 @@ bool TForm6::eventFilter(QObject *objekt, QEvent *e)
     if (objekt != Tabelle || e->type() != QEvent::KeyPress)
         return Formular<QWidget>::eventFilter(objekt, e);
     auto *taste = static_cast<QKeyEvent *>(e);
-    if (!m_wartet) {
+    if (m_wartet == Warten::Nicht) {
         if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter && taste->key() != Qt::Key_Space)
             return false;
         BelegenClick();
         return true;
     }
     // Escape is never bound; a pad cell takes only a pad button, so a key there cancels too.
-    if (taste->key() == Qt::Key_Escape || Tabelle->currentColumn() == PadSpalte) {
-        m_wartet = false;
-        Hinweis->setText(anleitung());
+    if (taste->key() == Qt::Key_Escape || m_wartet == Warten::Knopf) {
+        brichAb();
         return true;
     }
-    if (m_belegung->bindeTaste(static_cast<Aktion>(Tabelle->currentRow()), Tabelle->currentColumn() - 1, taste->key()))
+    const auto aktion = static_cast<Aktion>(m_zeile);
+    const int platz = m_spalte - 1;
+    switch (m_belegung->bindeTaste(aktion, platz, taste->key())) {
+    case Tastenbelegung::Bindung::Gebunden:
         beendeWarten();
+        break;
+    case Tastenbelegung::Bindung::Unentbehrlich:
+        //: %1 the key ("Leertaste") that stays with the action that had it.
+        beendeWarten(tr("%1 bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste")
+                         .arg(QKeySequence(taste->key()).toString(QKeySequence::NativeText)));
+        break;
+    case Tastenbelegung::Bindung::Reserviert:
+    case Tastenbelegung::Bindung::Ungueltig:
+        //: A key the controls window cannot bind was pressed while a cell waited.
+        beendeWarten(tr("Diese Taste lässt sich nicht belegen"));
+        break;
+    }
     return true;
+}
+
+void TForm6::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && QApplication::activeWindow() != this && m_wartet != Warten::Nicht)
+        brichAb();
+    Formular<QWidget>::changeEvent(e);
 }
 
 void TForm6::keyPressEvent(QKeyEvent *e)

@@ -31,8 +31,9 @@ public:
     void BelegenClick();
     void StandardClick();
     // True while a cell waits for its key or button.
-    bool wartet() const { return m_wartet; }
-    // The pad button for the waiting pad cell; false when no pad cell waits.
+    bool wartet() const { return m_wartet != Warten::Nicht; }
+    // A pad button while a cell waits: a waiting pad cell takes it, a waiting key cell only lets b
+    // cancel. False, and nothing happens, while no cell waits.
     bool nimmKnopf(const QString &knopf);
 
 signals:
@@ -43,14 +44,24 @@ protected:
     // Escape closes the window as its title bar's close button does.
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objekt, QEvent *e) override;
+    // A cell waits only while the window is the active one.
+    void changeEvent(QEvent *e) override;
 
 private:
+    // What the waiting cell takes: nothing, a key, or a pad button.
+    enum class Warten { Nicht, Taste, Knopf };
+
     void zeige();
-    void beendeWarten();
+    // The binding is kept and shown; meldung, if any, says why it is not the one asked for.
+    void beendeWarten(const QString &meldung = {});
+    void brichAb();
     static QString anleitung();
 
     Tastenbelegung *m_belegung = nullptr;
-    bool m_wartet = false;
+    Warten m_wartet = Warten::Nicht;
+    // The cell that waits, which the next key or button goes to wherever the current cell moves.
+    int m_zeile = 0;
+    int m_spalte = 0;
 };
 
 extern TForm6 *Form6;

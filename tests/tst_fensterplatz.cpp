@@ -56,6 +56,17 @@ QRect rahmen(QWidget *fenster)
         .adjusted(-r[0], -r[2], r[1], r[3]);
 }
 
+// The windows the window manager manages, bottom first.
+QList<WId> stapel()
+{
+    const QByteArray text = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<WId> liste;
+    static const QRegularExpression fenster(QStringLiteral("0x[0-9a-f]+"));
+    for (const auto &m : fenster.globalMatch(QString::fromLatin1(text)))
+        liste.append(m.captured().toULongLong(nullptr, 16));
+    return liste;
+}
+
 // Where the window manager lets windows stand, in the screen's pixels: its work area.
 QRect freieFlaeche()
 {
@@ -152,7 +163,8 @@ private slots:
     void aWindowThePlayerMovedStaysWhereTheyPutIt()
     {
         Spielumgebung u;
-        QWidget *w = zeige(Fenstername::Form4);
+        // A plain window of the game: the window manager keeps dialogs on its screen itself.
+        QWidget *w = zeige(Fenstername::Form2);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(!rahmen(w).isNull());
         // Dragged half off the screen's bottom right corner, then closed and opened again.
@@ -169,11 +181,38 @@ private slots:
         QTRY_VERIFY(w->geometry() != gesetzt);
         w->close();
         QTRY_VERIFY(!w->isVisible());
-        zeige(Fenstername::Form4);
+        zeige(Fenstername::Form2);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(!rahmen(w).isNull());
         QVERIFY2(stehtBei(rahmen(w), vorher, spielraum(w)),
                  qPrintable(zeigeRechteck(rahmen(w)) + QStringLiteral(" for ") + zeigeRechteck(vorher)));
+    }
+
+    // The window manager keeps them above the main window because each says so before it is mapped:
+    // a click on the main window, or a replay that raises it, buries none of them.
+    void theOtherWindowsStandAboveTheMainWindow_data()
+    {
+        QTest::addColumn<Fenstername>("fenster");
+        QTest::newRow("options") << Fenstername::Form4;
+        QTest::newRow("high scores") << Fenstername::Form3;
+        QTest::newRow("game over") << Fenstername::Form5;
+    }
+
+    void theOtherWindowsStandAboveTheMainWindow()
+    {
+        QFETCH(Fenstername, fenster);
+        Spielumgebung u;
+        QWidget *w = zeige(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString antwort = QString::fromLatin1(
+            ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("WM_TRANSIENT_FOR")}));
+        QVERIFY2(antwort.contains(QStringLiteral("0x%1").arg(Form1->winId(), 0, 16)), qPrintable(antwort));
+        // The main window brought to the front the way a replay does, and the way a click asks.
+        Form1->raise();
+        Form1->activateWindow();
+        ausgabe(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), QString::number(Form1->winId())});
+        QTest::qWait(200);
+        QTRY_VERIFY2(stapel().indexOf(w->winId()) > stapel().indexOf(Form1->winId()), "buried under the main window");
     }
 
     void everyWindowCarriesTheGamesIcon()

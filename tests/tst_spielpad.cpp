@@ -115,10 +115,14 @@ public:
     // Steps, separated by spaces, each pressed and let go: S Start, Z Back/Select, A, B and Y the face
     // buttons, [ and ] the shoulders, < > ^ v the D-pad; x< x> y^ yv push the left stick past half
     // way and let it back; w waits until the game's window now on screen is the active one, m until
-    // the main window is.
+    // the main window is; t is a Tab on the keyboard.
     void druecke(const QString &schritte)
     {
         for (const QString &schritt : schritte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (schritt == u"t") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                continue;
+            }
             if (schritt == u"w" || schritt == u"m") {
                 QVERIFY(wirdAktiv(schritt == u"w" ? offenesFenster() : Form1));
                 continue;
@@ -457,6 +461,7 @@ private slots:
         QTest::newRow("a records the name") << "AB" << "^ A" << "BB" << true;
         QTest::newRow("Start records the name and starts no game") << "AB" << "S" << "AB" << true;
         QTest::newRow("Start records a name just picked") << "" << "^ S" << "A" << true;
+        QTest::newRow("Start with the button focused records and starts no game") << "AB" << "t S" << "AB" << true;
         QTest::newRow("b puts the dialog away, the name stays") << "AB" << "B" << "AB" << false;
     }
 

@@ -125,7 +125,10 @@ private slots:
               "Left|Right|Space|Up|Pause, P|M|F11");
         zeile("taken into an empty place leaves the other without", Aktion::Feuer2, 1, Qt::Key_M, true,
               "Left|Right|Space|Up, M|P, Pause||F11");
-        zeile("left keeps a key", Aktion::Feuer2, 1, Qt::Key_Left, true, "Left|Right|Space|Up|P, Pause|M|F11");
+        zeile("left keeps its last key", Aktion::Feuer2, 1, Qt::Key_Left, false, Standard.toLatin1().constData());
+        zeile("fire keeps its last key", Aktion::Feuer2, 1, Qt::Key_Space, false, Standard.toLatin1().constData());
+        zeile("fire's last key swaps for another", Aktion::Feuer2, 0, Qt::Key_Space, true,
+              "Left|Right|Up|Space|P, Pause|M|F11");
         zeile("Escape is refused", Aktion::Links, 0, Qt::Key_Escape, false, Standard.toLatin1().constData());
         zeile("a combination is refused", Aktion::Links, 0, int(Qt::ControlModifier) | Qt::Key_A, false,
               Standard.toLatin1().constData());
@@ -141,7 +144,8 @@ private slots:
         QFETCH(QString, danach);
         Tastenbelegung belegung;
         QCOMPARE(tastenAller(belegung), Standard);
-        QCOMPARE(belegung.bindeTaste(static_cast<Aktion>(aktion), platz, taste), angenommen);
+        QCOMPARE(belegung.bindeTaste(static_cast<Aktion>(aktion), platz, taste) == Tastenbelegung::Bindung::Gebunden,
+                 angenommen);
         QCOMPARE(tastenAller(belegung), danach);
     }
 
@@ -158,8 +162,8 @@ private slots:
     void resetBringsBackEveryDefault()
     {
         Tastenbelegung belegung;
-        QVERIFY(belegung.bindeTaste(Aktion::Links, 0, Qt::Key_A));
-        QVERIFY(belegung.bindeTaste(Aktion::Vollbild, 1, Qt::Key_F));
+        QCOMPARE(belegung.bindeTaste(Aktion::Links, 0, Qt::Key_A), Tastenbelegung::Bindung::Gebunden);
+        QCOMPARE(belegung.bindeTaste(Aktion::Vollbild, 1, Qt::Key_F), Tastenbelegung::Bindung::Gebunden);
         QVERIFY(belegung.bindeKnopf(Aktion::Stumm, QStringLiteral("y")));
         belegung.setzeZurueck();
         QCOMPARE(tastenAller(belegung), Standard);
@@ -170,8 +174,8 @@ private slots:
     void bindingsAreSavedAsReadableLinesAndReadBackUnchanged()
     {
         Tastenbelegung belegung;
-        QVERIFY(belegung.bindeTaste(Aktion::Links, 0, Qt::Key_A));
-        QVERIFY(belegung.bindeTaste(Aktion::Feuer, 1, Qt::Key_Control));
+        QCOMPARE(belegung.bindeTaste(Aktion::Links, 0, Qt::Key_A), Tastenbelegung::Bindung::Gebunden);
+        QCOMPARE(belegung.bindeTaste(Aktion::Feuer, 1, Qt::Key_Control), Tastenbelegung::Bindung::Gebunden);
         QVERIFY(belegung.bindeKnopf(Aktion::Feuer2, QStringLiteral("b")));
         {
             Einstellungsdatei datei(einstellungspfad());
@@ -217,7 +221,7 @@ private slots:
         QFETCH(QString, feuerknopf);
         schreibeEinstellungen("[General]\nstumm=false\n\n[Steuerung]\n" + abschnitt);
         Tastenbelegung belegung;
-        QVERIFY(belegung.bindeTaste(Aktion::Stumm, 0, Qt::Key_X));
+        QCOMPARE(belegung.bindeTaste(Aktion::Stumm, 0, Qt::Key_X), Tastenbelegung::Bindung::Gebunden);
         belegung.lies(Einstellungsdatei(einstellungspfad()));
         QCOMPARE(tastenAller(belegung), tasten);
         QCOMPARE(belegung.padknopf(Aktion::Feuer), feuerknopf);

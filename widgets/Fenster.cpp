@@ -402,6 +402,9 @@ void show(QWidget *window)
 
 void keepAbove(QWidget *window, QWidget *owner)
 {
+    // X11 window managers keep a window above another only when it says so itself (WM_TRANSIENT_FOR),
+    // which Qt's X11 platform writes for dialogs alone: the window is a dialog, never modal.
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     new Ueberordnung(window, owner);
 }
 

@@ -22,7 +22,8 @@ void bringToFront(QWidget *window);
 bool closeOnEscape(QWidget *window, const QKeyEvent *e);
 
 // Whenever window is shown, the window system keeps it above owner (both top-level windows), also
-// while owner is full screen; each stays a window of its own for Qt.
+// while owner is full screen and on X11; window becomes a dialog that is never modal, and each stays
+// a window of its own for Qt. Call it before window is first shown.
 void keepAbove(QWidget *window, QWidget *owner);
 
 // Places a top-level window with its frame at (left, top), moved just onto its screen's available area where that runs off it, and gives it a fixed client area of width × height.
