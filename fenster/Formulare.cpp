@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -165,17 +166,18 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
                          return wiederholung;
                      }},
                     tabellenpfad);
-    Form1->setTabelle(tabellenpfad);
+    Form1->Vorfuehrer->setTabelle(QFileInfo(tabellenpfad).absoluteFilePath());
     // A row's replay plays in the main window; the demo shows the table's best game.
-    QObject::connect(Form3, &TForm3::wiederholungGewaehlt, Form1, [](const QString &datei) {
-        // The table, which stands above the main window, makes way for the game it offered.
-        if (Form1->zeigeWiederholung(datei)) {
+    QObject::connect(Form3, &TForm3::wiederholungGewaehlt, Form1->Vorfuehrer, &Vorfuehrung::zeigeDatei);
+    // The table, which stands above the main window, makes way for the game it offered.
+    QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::begonnen, Form3, [](Vorfuehrung::Art art) {
+        if (art == Vorfuehrung::Art::Wiederholung && Form3->isVisible()) {
             Form3->hide();
             Form1->raise();
             Form1->activateWindow();
         }
     });
-    Form1->setBesteWiederholung([] { return Wiederholungsablage::lies(Form3->besteWiederholung()).wiederholung; });
+    Form1->Vorfuehrer->setBesteWiederholung([] { return Wiederholungsablage::lies(Form3->besteWiederholung()).wiederholung; });
     Form1->show();
 }
 
@@ -186,7 +188,7 @@ void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde)
 
 void MeldeAbgelehnteWiederholung(const std::function<void(const QString &)> &melde)
 {
-    leiteUm(wiederholungMelden, Form1, &TForm1::wiederholungAbgelehnt, melde);
+    leiteUm(wiederholungMelden, Form1->Vorfuehrer, &Vorfuehrung::abgelehnt, melde);
 }
 
 QString Uebersetzung(const QStringList &sprachen)
@@ -251,7 +253,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
     QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
     Form1->Belegung.lies(m_einstellungen);
-    Form1->setDemo(demo(m_einstellungen));
+    Form1->Vorfuehrer->setDemo(demo(m_einstellungen));
     // The controls window shows the bindings just read.
     Form6->verbinde(&Form1->Belegung);
     QObject::connect(Form6, &TForm6::belegungGeaendert, Form6, [this] {

@@ -3,14 +3,12 @@
 #include "Bildfeld.h"
 #include "Bildliste.h"
 #include "Buehne.h"
+#include "Eingaberegel.h"
 #include "Fenster.h"
-#include "Nachspiel.h"
 #include "Tastatur.h"
-#include "Wiederholungsablage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -61,7 +59,6 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     , m_flaeche(new Rahmenflaeche(this))
     , Image1(new Bildfeld(m_flaeche, 390, 390))
     , m_kern(new Spielkern(Image1->canvas(), klang, zufall, this))
-    , m_klang(klang)
 {
     setObjectName(QStringLiteral("Form1"));
     m_kern->setAufzeichnung(&m_aufzeichnung);
@@ -106,17 +103,7 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
-    Leerlauf = new QTimer(this);
-    Leerlauf->setSingleShot(true);
-    Leerlauf->setInterval(60'000);
-    Vorfuehrtakt = new QTimer(this);
-    Vorfuehrtakt->setTimerType(Qt::PreciseTimer);
-    Schlussbild = new QTimer(this);
-    Schlussbild->setSingleShot(true);
-    Schlussbild->setInterval(3000);
-    connect(Leerlauf, &QTimer::timeout, this, &TForm1::LeerlaufTimer);
-    connect(Vorfuehrtakt, &QTimer::timeout, this, &TForm1::VorfuehrtaktTimer);
-    connect(Schlussbild, &QTimer::timeout, this, &TForm1::SchlussbildTimer);
+    Vorfuehrer = new Vorfuehrung(*this, klang);
 
     connect(m_kern, &Spielkern::gestartet, this, &TForm1::starteTimer);
     connect(m_kern, &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
@@ -127,21 +114,23 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
         if (zustand != Qt::ApplicationActive) {
             pausiere();
-            if (m_art == Vorfuehrung::Demo)
-                beendeVorfuehrung();
+            Vorfuehrer->spielerWeg();
         }
     });
     // A click on the held playfield lets the game run on.
     Image1->installEventFilter(this);
     m_buehne->installEventFilter(this);
-    // Before every widget: a tap of Alt during a game must not hand the next arrow keys and Space to
-    // the menu bar, where they would choose "Spiel beenden".
+    // Before every widget: what input does besides reaching its widget (Eingaberegel).
     qApp->installEventFilter(this);
 
     Fenster::place(this, 180, 116, Breite, Hoehe);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // A replay still on the playfield gives back its picture while the playfield is still there.
+    delete Vorfuehrer;
+}
 
 bool TForm1::rahmenSichtbar() const
 {
@@ -254,6 +243,11 @@ void TForm1::beendeSpiel()
     emit spielVorbei();
 }
 
+Anblick TForm1::anblick() const
+{
+    return {!Image1->isHidden(), !PunkteLabel->isHidden(), m_flaeche->feld, PunkteLabel->text(), PunkteLabel->geometry()};
+}
+
 void TForm1::zeigeAnblick(const Anblick &anblick)
 {
     // Only the frame is new on the window's own surface. Qt's X11 store copies every repainted
@@ -270,152 +264,20 @@ void TForm1::zeigeAnblick(const Anblick &anblick)
     m_buehne->contentChanged(m_flaeche->rect());
 }
 
+void TForm1::zeigeMarke(const QString &marke)
+{
+    if (marke.isEmpty())
+        Image1->setOverlay({});
+    else
+        Image1->setOverlay({marke}, Bildfeld::OverlayStyle::Mark);
+    m_buehne->contentChanged(Image1->geometry());
+}
+
 void TForm1::Start1Click()
 {
-    beendeVorfuehrung();
-    m_gespielt = true;
-    Leerlauf->stop();
+    Vorfuehrer->spielBegonnen();
     m_kern->Start(*m_einstellungen);
     zeigeAnblick({true, true, Image1->geometry(), PunkteLabel->text(), PunkteLabel->geometry()});
-}
-
-bool TForm1::spieleWiederholung(const Wiederholung &wiederholung, Vorfuehrung art)
-{
-    if (spielLaeuft())
-        return false;
-    if (fuehrtVor())
-        beendeVorfuehrung();
-    m_vorher = {!Image1->isHidden(), !PunkteLabel->isHidden(), m_flaeche->feld, PunkteLabel->text(),
-                PunkteLabel->geometry()};
-    m_art = art;
-    // The next minute of idleness counts from the demo's end.
-    if (art == Vorfuehrung::Demo)
-        Leerlauf->stop();
-    {
-        const Bildfeld::Batch bild(*Image1);
-        m_nachspiel = std::make_unique<Nachspiel>(wiederholung, Image1->canvas(),
-                                                  art == Vorfuehrung::Demo ? nullptr : &m_klang);
-        connect(&m_nachspiel->kern(), &Spielkern::punkteGeaendert, this, &TForm1::zeigePunkte);
-        m_nachspiel->starte();
-    }
-    zeigeAnblick({true, true, Image1->geometry(), PunkteLabel->text(), PunkteLabel->geometry()});
-    zeigePunkte(m_nachspiel->kern().Spiel.Punkte);
-    //: Over the playfield while the game shows itself, idle.
-    const QString demo = tr("DEMO");
-    //: Over the playfield while a recorded game plays again.
-    const QString nachgespielt = tr("WIEDERHOLUNG");
-    Image1->setOverlay({art == Vorfuehrung::Demo ? demo : nachgespielt}, Bildfeld::OverlayStyle::Mark);
-    m_buehne->contentChanged(Image1->geometry());
-    Vorfuehrtakt->start(m_nachspiel->tickMs());
-    return true;
-}
-
-void TForm1::beendeVorfuehrung()
-{
-    if (!m_nachspiel)
-        return;
-    Vorfuehrtakt->stop();
-    Schlussbild->stop();
-    {
-        const Bildfeld::Batch bild(*Image1);
-        m_nachspiel.reset();
-    }
-    Image1->setOverlay({});
-    zeigeAnblick(m_vorher);
-}
-
-void TForm1::VorfuehrtaktTimer()
-{
-    if (!m_nachspiel)
-        return;
-    const Bildfeld::Batch bild(*Image1);
-    if (!m_nachspiel->bisZumTick() || m_nachspiel->amEnde()) {
-        // The last picture stays a moment before the window is as it was.
-        Vorfuehrtakt->stop();
-        Schlussbild->start();
-    }
-}
-
-void TForm1::SchlussbildTimer()
-{
-    const bool demo = fuehrtVor() && m_art == Vorfuehrung::Demo;
-    beendeVorfuehrung();
-    if (demo) {
-        ++m_demosOhneEingabe;
-        starteLeerlauf();
-    }
-}
-
-bool TForm1::zeigeWiederholung(const QString &datei)
-{
-    if (spielLaeuft())
-        return false;
-    const auto melde = [this](const QString &meldung) {
-        emit wiederholungAbgelehnt(meldung);
-        return false;
-    };
-    const GeleseneWiederholung gelesen = Wiederholungsablage::lies(datei);
-    if (!gelesen.wiederholung) {
-        if (gelesen.fehler == Wiederholungsfehler::NeuereVersion)
-            return melde(tr("Diese Wiederholung stammt aus einer neueren Version des Spiels."));
-        return melde(tr("Diese Wiederholung ist beschädigt."));
-    }
-    if (gelesen.wiederholung->tabelle != m_tabelle)
-        return melde(tr("Diese Wiederholung gehört zu einer anderen Tabelle."));
-    if (!pruefe(*gelesen.wiederholung).stimmt())
-        return melde(tr("Diese Wiederholung ist beschädigt."));
-    return spieleWiederholung(*gelesen.wiederholung, Vorfuehrung::Wiederholung);
-}
-
-void TForm1::setTabelle(const QString &pfad)
-{
-    m_tabelle = QFileInfo(pfad).absoluteFilePath();
-}
-
-void TForm1::setDemo(bool an)
-{
-    m_demoAn = an;
-    if (!an)
-        Leerlauf->stop();
-}
-
-void TForm1::starteLeerlauf()
-{
-    if (m_demoAn && !m_gespielt && m_demosOhneEingabe < MaxDemos)
-        Leerlauf->start();
-}
-
-void TForm1::eingabeKam()
-{
-    m_demosOhneEingabe = 0;
-    starteLeerlauf();
-}
-
-void TForm1::LeerlaufTimer()
-{
-    // Only a player who may be looking sees it: the window in front and on screen, before any game.
-    if (!m_demoAn || m_gespielt || m_demosOhneEingabe >= MaxDemos || fuehrtVor() || spielLaeuft() || !isVisible()
-        || isMinimized() || QApplication::activeWindow() != this)
-        return;
-    std::optional<Wiederholung> beste = m_beste ? m_beste() : std::nullopt;
-    if (beste && !pruefe(*beste).stimmt())
-        beste.reset();
-    spieleWiederholung(beste ? *beste : eingebauteDemo(), Vorfuehrung::Demo);
-}
-
-bool TForm1::endetVorfuehrung(QObject *objekt)
-{
-    if (!objekt->isWidgetType())
-        return false;
-    eingabeKam();
-    auto *ziel = static_cast<QWidget *>(objekt);
-    const bool hier = ziel->window() == this;
-    if (!m_nachspiel || (!hier && m_art != Vorfuehrung::Demo))
-        return false;
-    beendeVorfuehrung();
-    // A click on the menu bar chooses its item ("Start" among them); anything else in the window ends
-    // the replay and no more.
-    return hier && ziel != menuBar() && !menuBar()->isAncestorOf(ziel);
 }
 
 void TForm1::Menu1Click()
@@ -522,13 +384,18 @@ bool TForm1::fuehreAus(Tastenbelegung::Aktion aktion)
     return true;
 }
 
-void TForm1::keyPressEvent(QKeyEvent *e)
+bool TForm1::nimmTaste(QKeyEvent *e)
 {
     if (!e->isAutoRepeat())
         m_wiederholungGesperrt = false;
     if (e->isAutoRepeat() && m_wiederholungGesperrt)
-        e->accept();
-    else if (std::ranges::any_of(keysOf(e), [this](int taste) { return Tastendruck(taste); }))
+        return true;
+    return std::ranges::any_of(keysOf(e), [this](int taste) { return Tastendruck(taste); });
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    if (nimmTaste(e))
         e->accept();
     else
         QMainWindow::keyPressEvent(e);
@@ -538,12 +405,11 @@ void TForm1::changeEvent(QEvent *e)
 {
     // Back in front: a minute from now the demo may come.
     if (e->type() == QEvent::ActivationChange && QApplication::activeWindow() == this)
-        starteLeerlauf();
+        Vorfuehrer->fensterVorn();
     if (e->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
             pausiere();
-            if (m_art == Vorfuehrung::Demo)
-                beendeVorfuehrung();
+            Vorfuehrer->spielerWeg();
         }
         // F11 or the window manager's own command: either way the picture follows the window.
         folgeVollbild();
@@ -592,27 +458,47 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
             pausiere();
         break;
     case QEvent::Wheel:
-        if (endetVorfuehrung(objekt))
-            return true;
-        break;
     case QEvent::MouseButtonPress:
-        if (endetVorfuehrung(objekt))
-            return true;
-        if (objekt == Image1
-            || (objekt == m_buehne && m_buehne->scaled()
-                && Image1->geometry().contains(
-                    m_buehne->contentPoint(static_cast<QMouseEvent *>(e)->position().toPoint()))))
-            setzeFort();
-        break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        if (e->type() == QEvent::KeyPress && endetVorfuehrung(objekt))
+        if (!objekt->isWidgetType())
+            break;
+        auto *ziel = static_cast<QWidget *>(objekt);
+        const bool taste = e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress
+                           || e->type() == QEvent::KeyRelease;
+        const int key = taste ? static_cast<QKeyEvent *>(e)->key() : 0;
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel)
+            Vorfuehrer->eingabeKam();
+        Eingaberegel::Lage lage;
+        lage.vorfuehrung = Vorfuehrer->aktiv();
+        lage.demo = Vorfuehrer->art() == Vorfuehrung::Art::Demo;
+        lage.spielLaeuft = spielLaeuft();
+        lage.imHauptfenster = ziel->window() == this;
+        lage.aufMenueleiste = ziel == menuBar() || menuBar()->isAncestorOf(ziel);
+        lage.gebunden = taste && Belegung.aktionDerTaste(key).has_value();
+        switch (Eingaberegel::entscheide(e->type(), key, lage)) {
+        case Eingaberegel::Folge::Beendet:
+            Vorfuehrer->beende();
             return true;
-        const int taste = static_cast<QKeyEvent *>(e)->key();
-        if ((taste == Qt::Key_Alt || taste == Qt::Key_Meta) && spielLaeuft() && objekt->isWidgetType()
-            && static_cast<QWidget *>(objekt)->window() == this)
+        case Eingaberegel::Folge::BeendetUndWeiter:
+            Vorfuehrer->beende();
+            break;
+        case Eingaberegel::Folge::Verschluckt:
             return true;
+        case Eingaberegel::Folge::Spieltaste:
+            nimmTaste(static_cast<QKeyEvent *>(e));
+            return true;
+        case Eingaberegel::Folge::Weiter:
+            break;
+        }
+        // A click on the held playfield lets the game run on.
+        if (e->type() == QEvent::MouseButtonPress
+            && (objekt == Image1
+                || (objekt == m_buehne && m_buehne->scaled()
+                    && Image1->geometry().contains(
+                        m_buehne->contentPoint(static_cast<QMouseEvent *>(e)->position().toPoint())))))
+            setzeFort();
         break;
     }
     default:

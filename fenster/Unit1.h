@@ -5,6 +5,7 @@
 #include "Spielkern.h"
 #include "Spieltakt.h"
 #include "Tastenbelegung.h"
+#include "Vorfuehrung.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -16,7 +17,6 @@
 class Bildfeld;
 class Buehne;
 class Klang;
-class Nachspiel;
 class Protokoll;
 class QAction;
 class QLabel;
@@ -105,36 +105,15 @@ public:
     Buehne *buehne() const { return m_buehne; }
 
     // What the playfield shows when no game runs: a replay the player chose, or the demo.
-    enum class Vorfuehrung { Wiederholung, Demo };
-    // Plays the replay on the playfield at its own speed under the mark "WIEDERHOLUNG" (with the
-    // game's sound, muted or not) or "DEMO" (silent); no score, log line or recording comes of it.
-    // Any key, click or pad button ends it and the window shows what it showed before. False, and
-    // nothing happens, while a game runs.
-    bool spieleWiederholung(const Wiederholung &wiederholung, Vorfuehrung art);
-    // Ends the replay or demo now, the window as before it; nothing without one.
-    void beendeVorfuehrung();
-    bool fuehrtVor() const { return m_nachspiel != nullptr; }
-    // Plays the replay kept in datei, as a click on a row of the table asks; a replay of another table
-    // or a damaged one is refused with a message and nothing else happens. False when not played.
-    bool zeigeWiederholung(const QString &datei);
-    // The table whose replays may be watched, as given to ErzeugeFormulare.
-    void setTabelle(const QString &pfad);
-    // The best replay of the current table, which the demo shows; without one, or when it gives none
-    // or one that does not play back true, the demo built into the program.
-    void setBesteWiederholung(std::function<std::optional<Wiederholung>()> beste) { m_beste = std::move(beste); }
-    // Whether the demo comes after a minute without input (on unless the settings file says "demo=false").
-    void setDemo(bool an);
-    // A key, click, wheel turn or pad button came: the minute of idleness before a demo starts anew.
-    void eingabeKam();
+    Vorfuehrung *Vorfuehrer;
 
-    QTimer *Leerlauf;     // a minute without input: time for a demo
-    QTimer *Vorfuehrtakt; // the replay's tick
-    QTimer *Schlussbild;  // the replay's last picture stays this long
-    // The demo, when the window is active and on screen and no game has been played yet, at most
-    // three times without input in between.
-    void LeerlaufTimer();
-    void VorfuehrtaktTimer();
-    void SchlussbildTimer();
+    // What the window shows around the kept picture now, and shows it as given.
+    Anblick anblick() const;
+    void zeigeAnblick(const Anblick &anblick);
+    // The score as the label shows it.
+    void zeigePunkte(int punkte);
+    // The small mark laid over the playfield's corner ("WIEDERHOLUNG", "DEMO"); none for empty.
+    void zeigeMarke(const QString &marke);
 
     // The client area's designed size.
     static constexpr int Breite = 435;
@@ -153,8 +132,6 @@ signals:
     void stummschaltenGewaehlt();
     // The window went full screen or came back: what belongs in front of it is to be brought there.
     void vollbildGewechselt();
-    // A replay offered to zeigeWiederholung cannot be played; meldung says why.
-    void wiederholungAbgelehnt(const QString &meldung);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -167,7 +144,6 @@ protected:
 
 private:
     void starteTimer(int bewegungMs, int tickMs);
-    void zeigePunkte(int punkte);
     void beendeSpiel();
     void stoppeTimer();
     void beendePause();
@@ -175,6 +151,8 @@ private:
     void folgeVollbild();
     // Remembers where the window stands while it is a window, to return there from full screen.
     void merkePlatz();
+    // A key pressed on the window: true when the game took it (an action, or a repeat held back).
+    bool nimmTaste(QKeyEvent *e);
 
     const Spieleinstellungen *m_einstellungen = nullptr;
     Buehne *m_buehne = nullptr;
@@ -184,32 +162,6 @@ private:
     // Set by a pause: a key still held from before repeats no more until it is pressed anew.
     bool m_wiederholungGesperrt = false;
     bool m_fensterBeobachtet = false;
-
-    // What the window shows of a game around the kept picture: kept before a replay, shown again after it.
-    struct Anblick
-    {
-        bool feldSichtbar = false;
-        bool punkteSichtbar = false;
-        QRect rahmen;
-        QString punkteText;
-        QRect punkteGeometrie;
-    };
-    void zeigeAnblick(const Anblick &anblick);
-    // Ends a replay on a key, click or wheel turn: one for the main window, or any while the demo
-    // plays. True when the event is to do nothing else.
-    bool endetVorfuehrung(QObject *objekt);
-    void starteLeerlauf();
-    Klang &m_klang;
-    std::unique_ptr<Nachspiel> m_nachspiel;
-    Vorfuehrung m_art = Vorfuehrung::Wiederholung;
-    Anblick m_vorher;
-    QString m_tabelle;
-    std::function<std::optional<Wiederholung>()> m_beste;
-    bool m_demoAn = true;
-    bool m_gespielt = false; // "Start" was chosen once: no more demos
-    int m_demosOhneEingabe = 0;
-    // Demos one after another with no input between them; then none until the next input.
-    static constexpr int MaxDemos = 3;
 };
 
 extern TForm1 *Form1;

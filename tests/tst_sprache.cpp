@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -218,6 +219,14 @@ QList<Text> alleTexte()
         Form6->BelegenClick();
         sammle(Form6, texte);
     }
+    // ... and refusing a key: fire's last one, then one it cannot bind.
+    for (const int taste : {int(Qt::Key_Space), int(Qt::Key_unknown)}) {
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Tastenbelegung::Aktion::Feuer2), 2);
+        Form6->BelegenClick();
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+        QCoreApplication::sendEvent(Form6->Tabelle, &druck);
+        sammle(Form6, texte);
+    }
 
     // The message box the next turn of the event loop finds open, collected and closed.
     const auto sammleMeldung = [&] {
@@ -231,16 +240,16 @@ QList<Text> alleTexte()
 
     // A replay and the demo under their marks; the messages for replays that cannot be played: a
     // damaged one, one of a newer version, one of another table (the built-in demo belongs to none).
-    for (const auto art : {TForm1::Vorfuehrung::Wiederholung, TForm1::Vorfuehrung::Demo}) {
-        Form1->spieleWiederholung(eingebauteDemo(), art);
+    for (const auto art : {Vorfuehrung::Art::Wiederholung, Vorfuehrung::Art::Demo}) {
+        Form1->Vorfuehrer->spiele(eingebauteDemo(), art);
         sammle(Form1, texte);
     }
-    Form1->beendeVorfuehrung();
+    Form1->Vorfuehrer->beende();
     const QByteArray demo = eingebauteDemo().text();
     for (const QByteArray &bytes : {QByteArray("kaputt"), QByteArray(demo).replace("Wiederholung 1", "Wiederholung 9"), demo}) {
         schreibeBytes(QStringLiteral("w.zyrw"), bytes);
         sammleMeldung();
-        Form1->zeigeWiederholung(QStringLiteral("w.zyrw"));
+        Form1->Vorfuehrer->zeigeDatei(QStringLiteral("w.zyrw"));
     }
 
     Form1->Start1Click();

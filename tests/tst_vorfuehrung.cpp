@@ -64,7 +64,7 @@ Wiederholung kurzesSpiel()
 }
 
 // Everything of the main window a replay may change, photographed.
-struct Anblick
+struct Fensterbild
 {
     QImage feld;
     bool feldSichtbar;
@@ -77,10 +77,10 @@ struct Anblick
     // The colours the next drawing call of the game's core starts from.
     QColor stift;
     QColor pinsel;
-    bool operator==(const Anblick &) const = default;
+    bool operator==(const Fensterbild &) const = default;
 };
 
-Anblick anblick()
+Fensterbild anblick()
 {
     return {Form1->Image1->image().copy(), !Form1->Image1->isHidden(), !Form1->PunkteLabel->isHidden(),
             Form1->rahmenSichtbar(), Form1->PunkteLabel->text(), Form1->PunkteLabel->geometry(),
@@ -106,13 +106,30 @@ Spielspur spur(Spielumgebung &u)
 // Plays the replay on to its end and lets its last picture go.
 void spieleZuEnde()
 {
-    while (Form1->Vorfuehrtakt->isActive())
-        Form1->VorfuehrtaktTimer();
-    QVERIFY(Form1->Schlussbild->isActive());
-    Form1->SchlussbildTimer();
+    while (Form1->Vorfuehrer->Vorfuehrtakt->isActive())
+        Form1->Vorfuehrer->VorfuehrtaktTimer();
+    QVERIFY(Form1->Vorfuehrer->Schlussbild->isActive());
+    Form1->Vorfuehrer->SchlussbildTimer();
 }
 
 // The text of the message box that tu opens, which is then closed; empty when none opened.
+// Waits for the check of a replay offered: true when it then plays. Its tick is the test's from then on.
+bool wartePruefungAb()
+{
+    const QMetaObject::Connection haelt = QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::begonnen,
+                                                           [] { Form1->Vorfuehrer->Vorfuehrtakt->stop(); });
+    QTest::qWaitFor([] { return Form1->Vorfuehrer->zustand() != Vorfuehrung::Zustand::Pruefung; });
+    QObject::disconnect(haelt);
+    return Form1->Vorfuehrer->laeuft();
+}
+
+// Offers the replay in datei as a row of the table does and waits for its check: true when it plays.
+bool zeigeUndPruefe(const QString &datei)
+{
+    Form1->Vorfuehrer->zeigeDatei(datei);
+    return wartePruefungAb();
+}
+
 QString meldungBei(const std::function<void()> &tu)
 {
     QString meldung;
@@ -165,10 +182,10 @@ private slots:
         const Spielspur vorher = spur(u);
         u.klang.cues.clear();
 
-        QVERIFY(Form1->spieleWiederholung(m_replay, TForm1::Vorfuehrung::Wiederholung));
-        QCOMPARE(Form1->Vorfuehrtakt->interval(), m_replay.aufzeichnung.einstellungen().OptSchussTempo);
+        QVERIFY(Form1->Vorfuehrer->spiele(m_replay, Vorfuehrung::Art::Wiederholung));
+        QCOMPARE(Form1->Vorfuehrer->Vorfuehrtakt->interval(), m_replay.aufzeichnung.einstellungen().OptSchussTempo);
         for (int i = 0; i < 600; ++i)
-            Form1->VorfuehrtaktTimer();
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
         const Nachgespielt erwartet = nachgespielt(m_replay, 600);
         QVERIFY(erwartet.punkte > 0);
         QCOMPARE(u.feld(), erwartet.bild);
@@ -188,9 +205,9 @@ private slots:
     {
         Spielumgebung u(tabelle());
         u.programm.klang().setMuted(true);
-        QVERIFY(Form1->spieleWiederholung(m_replay, TForm1::Vorfuehrung::Wiederholung));
+        QVERIFY(Form1->Vorfuehrer->spiele(m_replay, Vorfuehrung::Art::Wiederholung));
         for (int i = 0; i < 600; ++i)
-            Form1->VorfuehrtaktTimer();
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
         QVERIFY(!nachgespielt(m_replay, 600).cues.isEmpty());
         QCOMPARE(u.klang.cues, QList<int>());
     }
@@ -198,16 +215,16 @@ private slots:
     void theEndOfTheRecordingKeepsTheLastPictureAMomentThenTheWindowIsAsBefore()
     {
         Spielumgebung u(tabelle());
-        const Anblick vorher = anblick();
-        QVERIFY(Form1->spieleWiederholung(m_replay, TForm1::Vorfuehrung::Wiederholung));
-        while (Form1->Vorfuehrtakt->isActive())
-            Form1->VorfuehrtaktTimer();
-        QVERIFY(Form1->fuehrtVor());
+        const Fensterbild vorher = anblick();
+        QVERIFY(Form1->Vorfuehrer->spiele(m_replay, Vorfuehrung::Art::Wiederholung));
+        while (Form1->Vorfuehrer->Vorfuehrtakt->isActive())
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
+        QVERIFY(Form1->Vorfuehrer->laeuft());
         QCOMPARE(u.feld(), nachgespielt(m_replay, int(m_replay.aufzeichnung.ticks())).bild);
-        QVERIFY(Form1->Schlussbild->isActive());
-        QCOMPARE(Form1->Schlussbild->interval(), 3000);
-        Form1->SchlussbildTimer();
-        QVERIFY(!Form1->fuehrtVor());
+        QVERIFY(Form1->Vorfuehrer->Schlussbild->isActive());
+        QCOMPARE(Form1->Vorfuehrer->Schlussbild->interval(), 3000);
+        Form1->Vorfuehrer->SchlussbildTimer();
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QVERIFY(anblick() == vorher);
     }
 
@@ -226,11 +243,11 @@ private slots:
         Form1->Taste(VK_LEFT);
         Form1->GameOver();
         QVERIFY(vorn());
-        const Anblick vorher = anblick();
+        const Fensterbild vorher = anblick();
         const Spielspur spurVorher = spur(u);
-        QVERIFY(Form1->spieleWiederholung(m_replay, TForm1::Vorfuehrung::Wiederholung));
+        QVERIFY(Form1->Vorfuehrer->spiele(m_replay, Vorfuehrung::Art::Wiederholung));
         for (int i = 0; i < 300; ++i)
-            Form1->VorfuehrtaktTimer();
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
         QVERIFY(!(anblick() == vorher));
 
         if (eingabe == u"space")
@@ -247,11 +264,11 @@ private slots:
             QApplication::sendEvent(Form1->Image1, &rad);
         } else
             emit u.programm.spielpad().pressed(eingabe == u"pad a" ? Spielpad::Button::A : Spielpad::Button::Back);
-        QVERIFY(!Form1->fuehrtVor());
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QVERIFY(!Form1->isFullScreen());
         QVERIFY(!u.programm.klang().muted());
         QVERIFY(!Form1->menuBar()->activeAction());
-        QVERIFY(!Form1->Vorfuehrtakt->isActive());
+        QVERIFY(!Form1->Vorfuehrer->Vorfuehrtakt->isActive());
         QVERIFY(anblick() == vorher);
         QCOMPARE(spur(u), spurVorher);
         QVERIFY(!Form1->spielLaeuft());
@@ -267,14 +284,14 @@ private slots:
     {
         QFETCH(bool, amPad);
         Spielumgebung u(tabelle());
-        QVERIFY(Form1->spieleWiederholung(m_replay, TForm1::Vorfuehrung::Wiederholung));
+        QVERIFY(Form1->Vorfuehrer->spiele(m_replay, Vorfuehrung::Art::Wiederholung));
         for (int i = 0; i < 300; ++i)
-            Form1->VorfuehrtaktTimer();
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
         if (amPad)
             emit u.programm.spielpad().pressed(Spielpad::Button::Start);
         else
             Form1->Start1->trigger();
-        QVERIFY(!Form1->fuehrtVor());
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QVERIFY(Form1->spielLaeuft());
         QVERIFY(Form1->Image1->overlay().isEmpty());
         QCOMPARE(u.spiel().Punkte, 0);
@@ -291,8 +308,8 @@ private slots:
         Spielumgebung u(tabelle());
         Form1->Start1Click();
         const QImage bild = u.feld().copy();
-        QVERIFY(!Form1->spieleWiederholung(m_replay, TForm1::Vorfuehrung::Wiederholung));
-        QVERIFY(!Form1->fuehrtVor());
+        QVERIFY(!Form1->Vorfuehrer->spiele(m_replay, Vorfuehrung::Art::Wiederholung));
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QCOMPARE(u.feld(), bild);
     }
 
@@ -303,11 +320,11 @@ private slots:
         QVERIFY(schreibeBytes(datei, m_replay.text()));
         QString meldung = QStringLiteral("-");
         bool gespielt = false;
-        meldung = meldungBei([&] { gespielt = Form1->zeigeWiederholung(datei); });
+        meldung = meldungBei([&] { gespielt = zeigeUndPruefe(datei); });
         QVERIFY(gespielt);
         QCOMPARE(meldung, QString());
-        QVERIFY(Form1->fuehrtVor());
-        Form1->VorfuehrtaktTimer();
+        QVERIFY(Form1->Vorfuehrer->laeuft());
+        Form1->Vorfuehrer->VorfuehrtaktTimer();
         QCOMPARE(u.feld(), nachgespielt(m_replay, 1).bild);
     }
 
@@ -351,12 +368,12 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
         else if (art != u"fehlt")
             QVERIFY(schreibeBytes(datei, text));
-        const Anblick vorher = anblick();
+        const Fensterbild vorher = anblick();
         const Spielspur spurVorher = spur(u);
         bool gespielt = true;
-        QCOMPARE(meldungBei([&] { gespielt = Form1->zeigeWiederholung(datei); }), meldung);
+        QCOMPARE(meldungBei([&] { gespielt = zeigeUndPruefe(datei); }), meldung);
         QVERIFY(!gespielt);
-        QVERIFY(!Form1->fuehrtVor());
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QVERIFY(anblick() == vorher);
         QCOMPARE(spur(u), spurVorher);
     }
@@ -378,9 +395,9 @@ private slots:
         QFETCH(bool, kommt);
         Spielumgebung u(tabelle());
         QVERIFY(vorn());
-        QVERIFY(Form1->Leerlauf->isActive());
-        QCOMPARE(Form1->Leerlauf->interval(), 60'000);
-        QVERIFY(Form1->Leerlauf->isSingleShot());
+        QVERIFY(Form1->Vorfuehrer->Leerlauf->isActive());
+        QCOMPARE(Form1->Vorfuehrer->Leerlauf->interval(), 60'000);
+        QVERIFY(Form1->Vorfuehrer->Leerlauf->isSingleShot());
         if (zustand == u"anderes") {
             Form1->Menu1Click();
             QVERIFY(wirdAktiv(Form4));
@@ -393,14 +410,14 @@ private slots:
             Form1->Start1Click();
             Form1->GameOver();
             QVERIFY(vorn());
-            QVERIFY(!Form1->Leerlauf->isActive());
+            QVERIFY(!Form1->Vorfuehrer->Leerlauf->isActive());
         } else if (zustand == u"laeuft") {
             Form1->Start1Click();
-            QVERIFY(!Form1->Leerlauf->isActive());
+            QVERIFY(!Form1->Vorfuehrer->Leerlauf->isActive());
         }
         const QImage bild = u.feld().copy();
-        Form1->LeerlaufTimer();
-        QCOMPARE(Form1->fuehrtVor(), kommt);
+        Form1->Vorfuehrer->LeerlaufTimer();
+        QCOMPARE(Form1->Vorfuehrer->laeuft(), kommt);
         if (kommt) {
             QCOMPARE(Form1->Image1->overlay(), QStringList{QStringLiteral("DEMO")});
         } else {
@@ -433,17 +450,21 @@ private slots:
             QVERIFY(gegeben);
         }
         int gefragt = 0;
-        Form1->setBesteWiederholung([&] {
+        Form1->Vorfuehrer->setBesteWiederholung([&] {
             ++gefragt;
             return gegeben;
         });
         QVERIFY(!u.programm.klang().muted());
         QVERIFY(vorn());
-        Form1->LeerlaufTimer();
-        QVERIFY(Form1->fuehrtVor());
+        const QMetaObject::Connection haelt = QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::begonnen,
+                                                               [] { Form1->Vorfuehrer->Vorfuehrtakt->stop(); });
+        Form1->Vorfuehrer->LeerlaufTimer();
+        QObject::disconnect(haelt);
+        // The table's own replay is checked off the window's thread first.
+        QVERIFY(wartePruefungAb());
         QCOMPARE(gefragt, 1);
         for (int i = 0; i < 400; ++i)
-            Form1->VorfuehrtaktTimer();
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
         const QImage eingebautes = nachgespielt(eingebauteDemo(), 400).bild;
         if (eigenes) {
             const QImage bild = nachgespielt(*gegeben, 400).bild;
@@ -469,12 +490,12 @@ private slots:
         if (eingabe == u"key in another window")
             Form1->Menu1Click();
         QVERIFY(vorn());
-        const Anblick vorher = anblick();
+        const Fensterbild vorher = anblick();
         QVERIFY(!vorher.feldSichtbar && !vorher.punkteSichtbar && !vorher.rahmen);
-        Form1->LeerlaufTimer();
-        QVERIFY(Form1->fuehrtVor());
+        Form1->Vorfuehrer->LeerlaufTimer();
+        QVERIFY(Form1->Vorfuehrer->laeuft());
         for (int i = 0; i < 100; ++i)
-            Form1->VorfuehrtaktTimer();
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
         if (eingabe == u"key")
             QTest::keyClick(Form1, Qt::Key_Space);
         else if (eingabe == u"click")
@@ -485,13 +506,13 @@ private slots:
             QTest::keyClick(Form4, Qt::Key_Tab);
         else
             Form1->showMinimized();
-        QVERIFY(!Form1->fuehrtVor());
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QVERIFY(anblick() == vorher);
         if (eingabe == u"minimised")
             return;
         QVERIFY(!Form1->spielLaeuft());
         // The next demo waits a minute again.
-        QVERIFY(Form1->Leerlauf->isActive());
+        QVERIFY(Form1->Vorfuehrer->Leerlauf->isActive());
     }
 
     void afterThreeDemosWithoutInputNoneComesUntilTheNextInput()
@@ -499,18 +520,18 @@ private slots:
         Spielumgebung u(tabelle());
         QVERIFY(vorn());
         for (int demo = 1; demo <= 3; ++demo) {
-            Form1->LeerlaufTimer();
-            QVERIFY(Form1->fuehrtVor());
+            Form1->Vorfuehrer->LeerlaufTimer();
+            QVERIFY(Form1->Vorfuehrer->laeuft());
             spieleZuEnde();
-            QVERIFY(!Form1->fuehrtVor());
-            QCOMPARE(Form1->Leerlauf->isActive(), demo < 3);
+            QVERIFY(!Form1->Vorfuehrer->laeuft());
+            QCOMPARE(Form1->Vorfuehrer->Leerlauf->isActive(), demo < 3);
         }
-        Form1->LeerlaufTimer();
-        QVERIFY(!Form1->fuehrtVor());
+        Form1->Vorfuehrer->LeerlaufTimer();
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
         QTest::keyClick(Form1, Qt::Key_Shift);
-        QVERIFY(Form1->Leerlauf->isActive());
-        Form1->LeerlaufTimer();
-        QVERIFY(Form1->fuehrtVor());
+        QVERIFY(Form1->Vorfuehrer->Leerlauf->isActive());
+        Form1->Vorfuehrer->LeerlaufTimer();
+        QVERIFY(Form1->Vorfuehrer->laeuft());
     }
 
     void demoFalseInTheSettingsFileSwitchesTheDemoOff()
@@ -525,9 +546,9 @@ private slots:
             Spielumgebung u(tabelle());
             QVERIFY(vorn());
             QTest::keyClick(Form1, Qt::Key_Shift);
-            QVERIFY(!Form1->Leerlauf->isActive());
-            Form1->LeerlaufTimer();
-            QVERIFY(!Form1->fuehrtVor());
+            QVERIFY(!Form1->Vorfuehrer->Leerlauf->isActive());
+            Form1->Vorfuehrer->LeerlaufTimer();
+            QVERIFY(!Form1->Vorfuehrer->laeuft());
         }
         qputenv("XDG_CONFIG_HOME", vorher);
     }

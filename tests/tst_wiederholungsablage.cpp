@@ -184,8 +184,9 @@ private slots:
         Form3->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form3));
         QTest::mouseClick(Form3->Image1, Qt::LeftButton, {}, QPoint(120, 10));
+        // Checked off the window's thread first, then played.
+        QTRY_VERIFY(Form1->Vorfuehrer->laeuft());
         QVERIFY(m_meldungen.isEmpty());
-        QVERIFY(Form1->fuehrtVor());
         QVERIFY(!Form3->isVisible());
     }
 

@@ -90,28 +90,6 @@
         <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
         <translation>P: resume</translation>
     </message>
-    <message>
-        <source>DEMO</source>
-        <extracomment>Over the playfield while the game shows itself, idle.</extracomment>
-        <translation>DEMO</translation>
-    </message>
-    <message>
-        <source>WIEDERHOLUNG</source>
-        <extracomment>Over the playfield while a recorded game plays again.</extracomment>
-        <translation>REPLAY</translation>
-    </message>
-    <message>
-        <source>Diese Wiederholung stammt aus einer neueren Version des Spiels.</source>
-        <translation>This replay comes from a newer version of the game.</translation>
-    </message>
-    <message>
-        <source>Diese Wiederholung ist beschädigt.</source>
-        <translation>This replay is damaged.</translation>
-    </message>
-    <message>
-        <source>Diese Wiederholung gehört zu einer anderen Tabelle.</source>
-        <translation>This replay belongs to another high-score table.</translation>
-    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -318,6 +296,41 @@
     <message>
         <source>Taste drücken (Escape bricht ab)</source>
         <translation>Press a key (Escape cancels)</translation>
+    </message>
+    <message>
+        <source>Diese Taste lässt sich nicht belegen</source>
+        <extracomment>A key the controls window cannot bind was pressed while a cell waited.</extracomment>
+        <translation>This key cannot be bound</translation>
+    </message>
+    <message>
+        <source>%1 bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste</source>
+        <extracomment>%1 the key (&quot;Leertaste&quot;) that stays with the action that had it.</extracomment>
+        <translation>%1 stays where it is: left, right and fire each need a key</translation>
+    </message>
+</context>
+<context>
+    <name>Vorfuehrung</name>
+    <message>
+        <source>DEMO</source>
+        <extracomment>Over the playfield while the game shows itself, idle.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message>
+        <source>WIEDERHOLUNG</source>
+        <extracomment>Over the playfield while a recorded game plays again.</extracomment>
+        <translation>REPLAY</translation>
+    </message>
+    <message>
+        <source>Diese Wiederholung ist beschädigt.</source>
+        <translation>This replay is damaged.</translation>
+    </message>
+    <message>
+        <source>Diese Wiederholung stammt aus einer neueren Version des Spiels.</source>
+        <translation>This replay comes from a newer version of the game.</translation>
+    </message>
+    <message>
+        <source>Diese Wiederholung gehört zu einer anderen Tabelle.</source>
+        <translation>This replay belongs to another high-score table.</translation>
     </message>
 </context>
 </TS>

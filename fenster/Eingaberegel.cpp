@@ -1,0 +1,18 @@
+#include "Eingaberegel.h"
+
+namespace Eingaberegel {
+
+Folge entscheide(QEvent::Type art, int taste, const Lage &lage)
+{
+    const bool eingabe = art == QEvent::KeyPress || art == QEvent::MouseButtonPress || art == QEvent::Wheel;
+    if (eingabe && lage.vorfuehrung && (lage.imHauptfenster || lage.demo))
+        return lage.aufMenueleiste || !lage.imHauptfenster ? Folge::BeendetUndWeiter : Folge::Beendet;
+    const bool tasteArt = art == QEvent::KeyPress || art == QEvent::KeyRelease || art == QEvent::ShortcutOverride;
+    // A tap of Alt would hand the next arrow keys and Space to the menu bar, where they choose
+    // "Spiel beenden"; bound, the key is the player's and acts as any other.
+    if (tasteArt && (taste == Qt::Key_Alt || taste == Qt::Key_Meta) && lage.spielLaeuft && lage.imHauptfenster)
+        return art == QEvent::KeyPress && lage.gebunden ? Folge::Spieltaste : Folge::Verschluckt;
+    return Folge::Weiter;
+}
+
+} // namespace Eingaberegel
