@@ -2,6 +2,7 @@
 #include "Voreinstellungen.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -227,6 +228,27 @@ private slots:
         QCOMPARE(gedrueckt.count(), 0);
         QCOMPARE(Form5->NameEdit->text(), QStringLiteral(" "));
         QCOMPARE(u.spiel().Punkte, 400);
+    }
+
+    // As a key held before a pause does not repeat after it: a fresh press types, a held one does not.
+    void aKeyStillHeldFromTheGameTypesNothingIntoTheName()
+    {
+        Spielumgebung u;
+        Form5->NameEdit->setText(QStringLiteral("Alice"));
+        Form1->Start1Click();
+        Form1->GameOver();
+        QVERIFY(wirdAktiv(Form5));
+        const auto wiederholt = [](Qt::Key taste, const QString &text) {
+            QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text, true);
+            QCoreApplication::sendEvent(Form5->NameEdit, &druck);
+        };
+        for (int i = 0; i < 3; ++i)
+            wiederholt(Qt::Key_Space, QStringLiteral(" "));
+        QCOMPARE(Form5->NameEdit->text(), QStringLiteral("Alice"));
+        QCOMPARE(Form5->NameEdit->selectedText(), QStringLiteral("Alice"));
+        QTest::keyClick(Form5->NameEdit, Qt::Key_B, Qt::NoModifier);
+        wiederholt(Qt::Key_B, QStringLiteral("b"));
+        QCOMPARE(Form5->NameEdit->text(), QStringLiteral("bb"));
     }
 
     void aDialogStillOpenComesToTheFrontInTheNameFieldAtTheNextGameOver()

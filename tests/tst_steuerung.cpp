@@ -9,6 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -225,6 +230,204 @@ private slots:
         belegung.lies(Einstellungsdatei(einstellungspfad()));
         QCOMPARE(tastenAller(belegung), tasten);
         QCOMPARE(belegung.padknopf(Aktion::Feuer), feuerknopf);
+    }
+
+    // What the window saved reads back exactly, also where the defaults would take a key back.
+    void bindingsReadBackExactlyAsSaved_data()
+    {
+        QTest::addColumn<QList<int>>("bindungen"); // action, place, key, ... in turn
+        QTest::addColumn<QString>("tasten");
+        const auto a = [](Aktion aktion) { return static_cast<int>(aktion); };
+        QTest::newRow("left and right swapped") << QList<int>{a(Aktion::Links), 0, Qt::Key_Right}
+                                                << "Right|Left|Space|Up|P, Pause|M|F11";
+        QTest::newRow("fire on P") << QList<int>{a(Aktion::Feuer), 0, Qt::Key_P} << "Left|Right|P|Up|Space, Pause|M|F11";
+        QTest::newRow("second fire on F11") << QList<int>{a(Aktion::Feuer2), 0, Qt::Key_F11}
+                                            << "Left|Right|Space|F11|P, Pause|M|Up";
+        QTest::newRow("sound without a key") << QList<int>{a(Aktion::Feuer2), 1, Qt::Key_M}
+                                             << "Left|Right|Space|Up, M|P, Pause||F11";
+        QTest::newRow("keys of other layouts") << QList<int>{a(Aktion::Links), 1, Qt::Key_Odiaeresis, a(Aktion::Rechts), 1, 0x417,
+                                                             a(Aktion::Feuer), 1, Qt::Key_AltGr, a(Aktion::Pause), 0, Qt::Key_ssharp}
+                                               << QStringLiteral("Left, \u00d6|Right, \u0417|Space, AltGr|Up|\u00df, Pause|M|F11");
+    }
+
+    void bindingsReadBackExactlyAsSaved()
+    {
+        QFETCH(QList<int>, bindungen);
+        QFETCH(QString, tasten);
+        Tastenbelegung belegung;
+        for (qsizetype i = 0; i + 2 < bindungen.size(); i += 3)
+            QCOMPARE(belegung.bindeTaste(static_cast<Aktion>(bindungen[i]), bindungen[i + 1], bindungen[i + 2]),
+                     Tastenbelegung::Bindung::Gebunden);
+        QVERIFY(belegung.bindeKnopf(Aktion::Feuer, QStringLiteral("start")));
+        QCOMPARE(tastenAller(belegung), tasten);
+        {
+            Einstellungsdatei datei(einstellungspfad());
+            datei.writeString(QStringLiteral("General"), QStringLiteral("stumm"), QStringLiteral("true"));
+            belegung.schreibe(datei);
+            datei.save();
+        }
+        // Every setting of the file is still read: the names are in UTF-8 as the file is.
+        QVERIFY(einstellungen().isValidUtf8());
+        const Einstellungsdatei datei(einstellungspfad());
+        QCOMPARE(datei.readString(QStringLiteral("General"), QStringLiteral("stumm")), QStringLiteral("true"));
+        Tastenbelegung gelesen;
+        gelesen.lies(datei);
+        QCOMPARE(tastenAller(gelesen), tastenAller(belegung));
+        for (const Aktion aktion : Tastenbelegung::Aktionen)
+            QCOMPARE(gelesen.padknopf(aktion), belegung.padknopf(aktion));
+    }
+
+    // Every key Qt knows by name, and the letters of Latin, Cyrillic and Greek layouts.
+    void everyKeyIsNamedByANameThatReadsBackToIt()
+    {
+        QList<int> tasten;
+        const QMetaEnum namen = QMetaEnum::fromType<Qt::Key>();
+        for (int i = 0; i < namen.keyCount(); ++i)
+            tasten.append(namen.value(i));
+        for (int c = 0xa0; c <= 0xff; ++c)
+            tasten.append(c);
+        for (int c = 0x391; c <= 0x3a9; ++c)
+            tasten.append(c);
+        for (int c = 0x401; c <= 0x42f; ++c)
+            tasten.append(c);
+        int gesehen = 0;
+        for (const int taste : std::as_const(tasten)) {
+            Tastenbelegung belegung;
+            if (belegung.bindeTaste(Aktion::Stumm, 0, taste) != Tastenbelegung::Bindung::Gebunden)
+                continue;
+            ++gesehen;
+            const QString name = Tastenbelegung::tastenname(taste);
+            QVERIFY2(!name.isEmpty() && !name.contains(u',') && name.trimmed() == name, qPrintable(name));
+            QVERIFY2(Tastenbelegung::tasteAusName(name) == taste, qPrintable(name + QStringLiteral(" for 0x%1").arg(taste, 0, 16)));
+        }
+        QVERIFY(gesehen > 400);
+    }
+
+    void handWrittenValuesAreReadWhateverTheirCaseOrQuotes_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("feuer");
+        QTest::addColumn<QString>("feuerknopf");
+        QTest::newRow("small letters") << QByteArray("Feuer=space\n") << "Space" << "a";
+        QTest::newRow("the short modifier name in small") << QByteArray("Feuer=ctrl\n") << "Control" << "a";
+        QTest::newRow("in capitals") << QByteArray("Feuer=CONTROL\n") << "Control" << "a";
+        QTest::newRow("a letter in quotes") << QByteArray("Feuer=\"D\"\n") << "D" << "a";
+        QTest::newRow("a small letter in single quotes") << QByteArray("Feuer='d'\n") << "D" << "a";
+        QTest::newRow("two keys quoted as one") << QByteArray("Feuer=\"Space, ctrl\"\n") << "Space, Control" << "a";
+        QTest::newRow("a key Qt has no portable name for") << QByteArray("Feuer=altgr\n") << "AltGr" << "a";
+        QTest::newRow("a pad button in capitals and quotes") << QByteArray("PadFeuer=\"Y\"\n") << "Space" << "y";
+    }
+
+    void handWrittenValuesAreReadWhateverTheirCaseOrQuotes()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, feuer);
+        QFETCH(QString, feuerknopf);
+        schreibeEinstellungen("[Steuerung]\n" + zeile);
+        Tastenbelegung belegung;
+        belegung.lies(Einstellungsdatei(einstellungspfad()));
+        QStringList namen;
+        for (const int taste : belegung.tasten(Aktion::Feuer))
+            namen.append(Tastenbelegung::tastenname(taste));
+        QCOMPARE(namen.join(u", "), feuer);
+        QCOMPARE(belegung.padknopf(Aktion::Feuer), feuerknopf);
+    }
+
+    void aBindingTheGameCannotMakeIsRefusedAndSaidInTheWindow_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("fire's last key") << int(Qt::Key_Space)
+                                         << QStringLiteral("Space bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste");
+        QTest::newRow("a key the game cannot tell") << int(Qt::Key_unknown) << QStringLiteral("Diese Taste lässt sich nicht belegen");
+    }
+
+    void aBindingTheGameCannotMakeIsRefusedAndSaidInTheWindow()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, meldung);
+        Spielumgebung u;
+        Fenster::show(Form6);
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Feuer2), 2);
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+        QVERIFY(Form6->wartet());
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+        QCoreApplication::sendEvent(Form6->Tabelle, &druck);
+        QVERIFY(!Form6->wartet());
+        QCOMPARE(Form6->Hinweis->text(), meldung);
+        QCOMPARE(tastenAller(Form1->Belegung), Standard);
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Feuer2), 2)->text(), QString());
+    }
+
+    void aClickOnAnotherCellEndsTheWait()
+    {
+        Spielumgebung u;
+        Fenster::show(Form6);
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Links), 1);
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+        QVERIFY(Form6->wartet());
+        const QRect zelle = Form6->Tabelle->visualItemRect(Form6->Tabelle->item(static_cast<int>(Aktion::Vollbild), 1));
+        QTest::mouseClick(Form6->Tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(Form6->Tabelle->currentRow(), static_cast<int>(Aktion::Vollbild));
+        QVERIFY(!Form6->wartet());
+        // Return now starts a wait of the clicked cell, and binds nothing.
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+        QCOMPARE(tastenAller(Form1->Belegung), Standard);
+    }
+
+    void aWaitingCellTakesOnlyItsOwnKindOfInputWhileItsWindowIsActive()
+    {
+        Spielumgebung u;
+        Fenster::show(Form6);
+        QVERIFY(wirdAktiv(Form6));
+        Spielpad &pad = u.programm.spielpad();
+        // A key cell: a pad button binds nothing there, b cancels.
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Feuer), 1);
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+        emit pad.pressed(Spielpad::Button::Y);
+        QVERIFY(Form6->wartet());
+        QCOMPARE(Form1->Belegung.padknopf(Aktion::Feuer), QStringLiteral("a"));
+        emit pad.pressed(Spielpad::Button::B);
+        QVERIFY(!Form6->wartet());
+        QCOMPARE(Form1->Belegung.padknopf(Aktion::Feuer), QStringLiteral("a"));
+        QCOMPARE(tastenAller(Form1->Belegung), Standard);
+        // A pad cell waits no more once another window is the active one: Start there starts a game.
+        Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Feuer), 3);
+        QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+        QVERIFY(Form6->wartet());
+        Fenster::bringToFront(Form1);
+        QVERIFY(wirdAktiv(Form1));
+        QVERIFY(!Form6->wartet());
+        emit pad.pressed(Spielpad::Button::Start);
+        QVERIFY(Form1->spielLaeuft());
+        QCOMPARE(Form1->Belegung.padknopf(Aktion::Feuer), QStringLiteral("a"));
+        QCOMPARE(Form1->Belegung.padknopf(Aktion::Pause), QStringLiteral("start"));
+    }
+
+    void altAndMetaActWhenBound_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::newRow("Meta") << int(Qt::Key_Meta);
+    }
+
+    void altAndMetaActWhenBound()
+    {
+        QFETCH(int, taste);
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        QCOMPARE(Form1->Belegung.bindeTaste(Aktion::Feuer, 1, taste), Tastenbelegung::Bindung::Gebunden);
+        starte(u);
+        QSignalSpy beenden(Form1->Spielbeenden1, &QAction::triggered);
+        const Qt::KeyboardModifier umschalter = taste == Qt::Key_Alt ? Qt::AltModifier : Qt::MetaModifier;
+        QTest::keyClick(Form1->windowHandle(), Qt::Key(taste), umschalter);
+        QCOMPARE(u.spiel().SchussAktiv, 1);
+        // Still the game's: the menu bar takes none of the keys that follow.
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Left);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
+        QCOMPARE(u.spiel().SpielerX, 150);
+        QCOMPARE(beenden.count(), 0);
+        QVERIFY(Form1->menuBar()->activeAction() == nullptr);
     }
 
     void theGameIsPlayedWithBoundKeysAlsoAfterARestart()
