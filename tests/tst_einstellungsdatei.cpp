@@ -308,8 +308,14 @@ private slots:
         QTest::newRow("a header with more after it") << QByteArray("[General] x\nstumm=true\n") << false << 0644 << false
                                                      << sauber;
         QTest::newRow("a header not closed") << QByteArray("[General\nstumm=true\n") << false << 0644 << false << sauber;
-        QTest::newRow("a byte that is no UTF-8") << QByteArray("; f\xFCr alle\n[General]\nstumm=true\n") << false << 0644
-                                                 << false << sauber;
+        // An earlier version wrote Windows-1252: its file is read as such, and saved in UTF-8.
+        QTest::newRow("an earlier version's Windows-1252 file") << QByteArray("; f\xFCr alle\n[General]\nstumm=true\n")
+                                                                << false << 0644 << true
+                                                                << QByteArray("; f\xC3\xBCr alle\n[General]\nstumm=false\n");
+        QTest::newRow("a byte that is no UTF-8 after a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF; f\xFCr alle\n[General]\nstumm=true\n") << false << 0644 << false << sauber;
+        QTest::newRow("a byte that is no UTF-8 on a line that is none")
+            << QByteArray("[General]\nstumm=true\nf\xFCr\n") << false << 0644 << false << sauber;
         QTest::newRow("a NUL byte") << QByteArray("[General]\nstumm=true\n\0", 22) << false << 0644 << false << sauber;
         QTest::newRow("a CR alone") << QByteArray("[General]\rstumm=true\n") << false << 0644 << false << sauber;
     }
