@@ -45,10 +45,15 @@ bool nurZeilen(QByteArrayView bytes)
     return true;
 }
 
+QByteArrayView ohneBom(QByteArrayView bytes)
+{
+    return bytes.startsWith(kBom) ? bytes.sliced(kBom.size()) : bytes;
+}
+
 // The settings as the game reads bytes (see the class), in UTF-8.
 IniInhalt inhaltAus(QByteArray bytes)
 {
-    const QByteArrayView text = bytes.startsWith(kBom) ? QByteArrayView(bytes).sliced(kBom.size()) : QByteArrayView(bytes);
+    const QByteArrayView text = ohneBom(bytes);
     if (!nurZeilen(text))
         return IniInhalt({}, kUmbruch, kKodierung);
     if (text.isValidUtf8())
@@ -117,6 +122,12 @@ void Einstellungsdatei::save()
     } catch (const IniSchreibfehler &) {
         // Not saved: the values hold in memory, and the next save tries again.
     }
+}
+
+bool Einstellungsdatei::isCleanUtf8(QByteArrayView bytes)
+{
+    const QByteArrayView text = ohneBom(bytes);
+    return text.isValidUtf8() && nurZeilen(text);
 }
 
 QByteArray Einstellungsdatei::bytes() const

@@ -31,6 +31,8 @@ public:
     // needed; does nothing when there is no path or the file cannot be replaced.
     void save();
 
+    // Whether bytes are a file this class reads as it is: UTF-8 text, every line clean (see the class).
+    static bool isCleanUtf8(QByteArrayView bytes);
     // The settings as this game holds them, in the file's encoding: what a save with nothing set since writes.
     QByteArray bytes() const;
 
