@@ -3,6 +3,7 @@
 
 #include "Einstellungsdatei.h"
 #include "Spielumgebung.h"
+#include "Tastenbelegung.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -442,6 +443,38 @@ private slots:
         QCOMPARE(wieder.readString(QStringLiteral("General"), QStringLiteral("stumm")), QStringLiteral("true"));
         // Names match without regard to ASCII case, never by folding the bytes of a longer character.
         QCOMPARE(wieder.readString(QStringLiteral("steuerung"), QStringLiteral("FEUER")), QString::fromUtf8(bytes));
+    }
+
+    void aBindingToAKeyBeyondAsciiKeepsTheWholeFile_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Ö") << int(Qt::Key_Odiaeresis);
+        QTest::newRow("Ä") << int(Qt::Key_Adiaeresis);
+        QTest::newRow("Ü") << int(Qt::Key_Udiaeresis);
+        QTest::newRow("ß") << int(Qt::Key_ssharp);
+        QTest::newRow("À") << int(Qt::Key_Agrave);
+        QTest::newRow("Cyrillic З") << 0x0417;
+    }
+
+    void aBindingToAKeyBeyondAsciiKeepsTheWholeFile()
+    {
+        QFETCH(int, taste);
+        const QString pfad = Einstellungspfad();
+        {
+            Einstellungsdatei datei(pfad);
+            datei.writeString(QStringLiteral("General"), QStringLiteral("stumm"), QStringLiteral("true"));
+            Tastenbelegung belegung;
+            QVERIFY(belegung.bindeTaste(Tastenbelegung::Aktion::Feuer, 1, taste));
+            belegung.schreibe(datei);
+            datei.save();
+        }
+        QVERIFY(Einstellungsdatei::isCleanUtf8(dateiBytes(pfad)));
+        // The next start reads it all back: the binding, and every other setting with it.
+        const Einstellungsdatei wieder(pfad);
+        Tastenbelegung gelesen;
+        gelesen.lies(wieder);
+        QCOMPARE(gelesen.tasten(Tastenbelegung::Aktion::Feuer), (QList<int>{Qt::Key_Space, taste}));
+        QCOMPARE(wieder.readString(QStringLiteral("General"), QStringLiteral("stumm")), QStringLiteral("true"));
     }
 
     void namesBeyondAsciiMatchOnlyThemselves()
