@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Spielerdatei.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-
-#include "Spielerdatei.h"
 
 #include <cstdint>
 #include <functional>
