@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aufzeichnung.h"
+#include "Eintragung.h"
 #include "Formular.h"
 #include "Tabelle.h"
 #include "Wiederholungsablage.h"
@@ -12,12 +13,11 @@
 #include <optional>
 
 class Bildfeld;
-class IniDatei;
 class QLabel;
 
-// The high-score window: on activation it records the last score, sorts the eleven places, saves
-// them to Highscore.ini and draws the ten best as a table. The replay of a recorded game is kept
-// beside (Wiederholungsablage); a row whose entry has one says so in a tooltip and offers it on a click.
+// The high-score window: on activation it records the last score into Highscore.ini (Eintragung)
+// and draws the ten best as a table. The replay of a recorded game is kept beside
+// (Wiederholungsablage); a row whose entry has one says so in a tooltip and offers it on a click.
 class TForm3 : public Formular<QWidget>
 {
     Q_OBJECT
@@ -27,24 +27,16 @@ public:
     // The table file of an installation, relative to the working directory.
     static inline const QString StandardPfad = QStringLiteral("./Highscore.ini");
 
-    // Where the finished game's entry comes from: the player's name, the score, and how to clear the
-    // score once it is recorded; and the replay of the game that made a score (its recording, score
-    // and check value), none when no recording holds that game.
-    struct Eintragsquelle
-    {
-        std::function<QString()> name;
-        std::function<int()> punkte;
-        std::function<void()> punkteLoeschen;
-        std::function<std::optional<Wiederholung>(int punkte)> wiederholung;
-    };
+    // Where the finished game's entry comes from (see Eintragung::Quelle).
+    using Eintragsquelle = Eintragung::Quelle;
     // Sets the entry's source and the table file; both must be set before the first activation.
     void verbinde(Eintragsquelle quelle, const QString &pfad);
     const QString &pfad() const { return m_pfad; }
     // The replay file of the best entry of the table, as its file holds it now, that has one; empty if none.
     QString besteWiederholung() const;
 
-    Tabelle<int, 11> PlatzScore;
-    Tabelle<QString, 11> PlatzName;
+    Eintragung::Punkte PlatzScore;
+    Eintragung::Namen PlatzName;
 
     Bildfeld *Image2;
     QLabel *Label1;
@@ -52,7 +44,9 @@ public:
     QLabel *Label3;
     Bildfeld *Image1;
 
+    // The whole recording (Eintragung::trageEin), then the table drawn.
     void OnActivate() override;
+    // Each step alone, on the table file locked for it alone.
     void NeuePunkteUebernehmen();
     void PunkteAuslesen();
     void PunkteAusgeben();
@@ -74,15 +68,10 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *e) override;
 
 private:
-    // Runs arbeit on the file of the activation under way, or on the file opened for it alone.
-    void mitDatei(const std::function<void(IniDatei &)> &arbeit);
+    // The rows cleared, and with mitZeilen the ten places drawn with their replays.
+    void zeichne(bool mitZeilen);
     // The replay file of the row at y in Image1; empty for none.
     QString wiederholungBei(int y) const;
-    // The ten shown places.
-    std::vector<Wiederholungsablage::Eintrag> gezeigtePlaetze() const;
-
-    // The file while OnActivate runs: locked and read once for the whole flow.
-    IniDatei *m_datei = nullptr;
     Eintragsquelle m_quelle;
     QString m_pfad;
     Wiederholungsablage m_ablage;

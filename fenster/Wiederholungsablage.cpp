@@ -1,7 +1,7 @@
 #include "Wiederholungsablage.h"
 
 #include "Dateilesen.h"
-#include "IniDatei.h"
+#include "Spielerdatei.h"
 #include "Spielerordner.h"
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,11 +46,6 @@ void entferne(const QString &pfad)
 
 } // namespace
 
-Wiederholungsablage::Wiederholungsablage(Tabellenleser leser)
-    : m_leser(std::move(leser))
-{
-}
-
 QString Wiederholungsablage::ordner()
 {
     return Spielerordner::filePath(Spielerordner::Folder::Data, QStringLiteral("zyrabon/replays"));
@@ -79,11 +73,12 @@ bool Wiederholungsablage::speichere(const Wiederholung &wiederholung) const
     try {
         // Under the folder's lock a name that is free stays free until the save: no game's replay is replaced.
         for (int versuch = 0; versuch < 10; ++versuch) {
-            IniDatei datei(hier + u'/' + neuerName(wiederholung.datum), IniInhalt::LineBreak::Lf);
+            // Every replay's leftover new file is this save's to remove, not only this name's.
+            Spielerdatei datei(hier + u'/' + neuerName(wiederholung.datum), Wiederholung::MaxGroesse,
+                               [](QByteArrayView name) { return eigenerName().match(QString::fromUtf8(name)).hasMatch(); });
             if (!datei.missing())
                 continue;
-            datei.setBytes(text);
-            datei.save();
+            datei.save(text);
             return true;
         }
     } catch (const IniSchreibfehler &) {
@@ -111,9 +106,8 @@ std::vector<Wiederholungsablage::Abgelegt> Wiederholungsablage::bestand() const
         if (gelesen.wiederholung)
             liste.push_back({datei, std::move(*gelesen.wiederholung)});
     }
-    std::sort(liste.begin(), liste.end(), [](const Abgelegt &a, const Abgelegt &b) {
-        return a.kopf.datum != b.kopf.datum ? a.kopf.datum > b.kopf.datum : a.datei > b.datei;
-    });
+    // The names begin with the date they were saved: they sort by age.
+    std::sort(liste.begin(), liste.end(), [](const Abgelegt &a, const Abgelegt &b) { return a.datei > b.datei; });
     return liste;
 }
 
@@ -149,36 +143,27 @@ std::vector<QString> Wiederholungsablage::finde(const QString &tabelle, const st
 void Wiederholungsablage::raeumeAuf(const QString &tabelle, const std::vector<Eintrag> &eintraege) const
 {
     const std::vector<Abgelegt> liste = bestand();
-    // Whether each replay's entry is still in its table: this one as just saved, the others as they are now.
-    std::map<QString, std::vector<Eintrag>> tabellen{{tabelle, eintraege}};
-    for (const Abgelegt &a : liste) {
-        if (!tabellen.contains(a.kopf.tabelle))
-            tabellen.emplace(a.kopf.tabelle, m_leser(a.kopf.tabelle));
-    }
     std::vector<bool> imEintrag(liste.size(), false);
-    for (const auto &[pfad, plaetze] : tabellen) {
-        for (const int i : zuordnung(liste, pfad, plaetze)) {
-            if (i >= 0)
-                imEintrag[std::size_t(i)] = true;
-        }
+    for (const int i : zuordnung(liste, tabelle, eintraege)) {
+        if (i >= 0)
+            imEintrag[std::size_t(i)] = true;
     }
     std::vector<bool> entfernt(liste.size(), false);
     std::size_t uebrig = liste.size();
+    const auto entferneBei = [&](std::size_t i) {
+        entferne(liste[i].datei);
+        entfernt[i] = true;
+        --uebrig;
+    };
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        if (liste[i].kopf.tabelle == tabelle && !imEintrag[i]) {
-            entferne(liste[i].datei);
-            entfernt[i] = true;
-            --uebrig;
-        }
+        if (liste[i].kopf.tabelle == tabelle && !imEintrag[i])
+            entferneBei(i);
     }
-    // Oldest first: first those whose entry has gone, then any.
-    for (const bool nurGegangene : {true, false}) {
+    // Oldest first: other tables' replays, whose places this game does not know, then this table's.
+    for (const bool andere : {true, false}) {
         for (std::size_t i = liste.size(); i-- > 0 && uebrig > std::size_t(MaxAnzahl);) {
-            if (!entfernt[i] && (!nurGegangene || !imEintrag[i])) {
-                entferne(liste[i].datei);
-                entfernt[i] = true;
-                --uebrig;
-            }
+            if (!entfernt[i] && (liste[i].kopf.tabelle != tabelle) == andere)
+                entferneBei(i);
         }
     }
 }

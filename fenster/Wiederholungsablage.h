@@ -4,14 +4,14 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 // The replays of the high-score tables' entries, one file each in the player's data folder
-// ($XDG_DATA_HOME/zyrabon/replays), saved by the table file's rules. A player without a data folder
-// keeps none. Only regular files of the game's own naming count and are ever removed; anything else
-// in the folder is left alone. Nothing here shows a dialog: a replay that cannot be kept is simply not.
+// ($XDG_DATA_HOME/zyrabon/replays), saved by the player's files' rules (Spielerdatei). A player without
+// a data folder keeps none. Only regular files of the game's own naming count and are ever removed;
+// anything else in the folder is left alone. A replay's header is only ever compared as text: no path
+// read from one is opened. Nothing here shows a dialog: a replay that cannot be kept is simply not.
 class Wiederholungsablage
 {
 public:
@@ -24,11 +24,6 @@ public:
         QString name;
         int punkte = 0;
     };
-    // The places a table holds now, read without waiting for its lock; none for a table that is gone.
-    using Tabellenleser = std::function<std::vector<Eintrag>(const QString &tabelle)>;
-
-    explicit Wiederholungsablage(Tabellenleser leser);
-
     // Where the replays are kept; empty when the player has no data folder.
     static QString ordner();
 
@@ -36,15 +31,17 @@ public:
     // Wiederholung::MaxGroesse, never waited on); damaged when it cannot be read.
     static GeleseneWiederholung lies(const QString &datei);
 
-    // Saves the replay as a new file, the folder made when first needed; false if it cannot be kept.
+    // Saves the replay as a new file, the folder made when first needed, and removes the new files
+    // that a save killed half way left of any replay; false if it cannot be kept.
     bool speichere(const Wiederholung &wiederholung) const;
 
     // For each of the table's entries, the file of its replay, or empty: of several replays of the
     // same name and score, the oldest belongs to the first such entry, as the older score ranks above.
     std::vector<QString> finde(const QString &tabelle, const std::vector<Eintrag> &eintraege) const;
 
-    // Removes the table's replays whose entry is no longer among eintraege, the places it holds now;
-    // then, while more than MaxAnzahl remain, first those whose entry has left its own table, then the oldest.
+    // Removes the table's replays whose entry is no longer among eintraege, the places it holds now (the
+    // only table whose places are known: the one just saved); then, while more than MaxAnzahl remain,
+    // the oldest of other tables by the date in their file names, then the oldest of this one's.
     void raeumeAuf(const QString &tabelle, const std::vector<Eintrag> &eintraege) const;
 
 private:
@@ -53,11 +50,9 @@ private:
         QString datei;
         Wiederholung kopf; // the header alone
     };
-    // The game's replays in the folder whose header reads, newest first.
+    // The game's replays in the folder whose header reads, newest first by their file names.
     std::vector<Abgelegt> bestand() const;
     // For each entry the index in liste of its replay in tabelle, each replay given to one entry; -1 for none.
     static std::vector<int> zuordnung(const std::vector<Abgelegt> &liste, const QString &tabelle,
                                       const std::vector<Eintrag> &eintraege);
-
-    Tabellenleser m_leser;
 };

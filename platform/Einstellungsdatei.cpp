@@ -3,22 +3,27 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr auto kUmbruch = IniInhalt::LineBreak::Lf;
+constexpr auto kKodierung = IniInhalt::Encoding::Utf8;
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool istSteuerzeichen(char16_t c)
+{
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+}
 
 // One line without its LF: blank, a comment, a [section] or key=value, and no control character in it.
 bool istZeile(QByteArrayView zeile)
 {
     if (zeile.endsWith('\r'))
         zeile.chop(1);
-    for (const char c : zeile) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t') || u == 0x7F)
-            return false;
-    }
+    if (std::any_of(zeile.begin(), zeile.end(), [](char c) { return istSteuerzeichen(static_cast<unsigned char>(c)); }))
+        return false;
     // Only blanks are left of the white space.
     zeile = zeile.trimmed();
     if (zeile.isEmpty() || zeile.startsWith(';') || zeile.startsWith('#'))
@@ -29,13 +34,8 @@ bool istZeile(QByteArrayView zeile)
     return gleich > 0 && !zeile.first(gleich).trimmed().isEmpty();
 }
 
-// Whether the game can read bytes as settings (see the class).
-bool lesbar(QByteArrayView bytes)
+bool nurZeilen(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    if (!bytes.isValidUtf8())
-        return false;
     while (!bytes.isEmpty()) {
         const qsizetype lf = bytes.indexOf('\n');
         if (!istZeile(lf < 0 ? bytes : bytes.first(lf)))
@@ -45,17 +45,42 @@ bool lesbar(QByteArrayView bytes)
     return true;
 }
 
+QByteArrayView ohneBom(QByteArrayView bytes)
+{
+    return bytes.startsWith(kBom) ? bytes.sliced(kBom.size()) : bytes;
+}
+
+// The settings as the game reads bytes (see the class), in UTF-8.
+IniInhalt inhaltAus(QByteArray bytes)
+{
+    const QByteArrayView text = ohneBom(bytes);
+    if (!nurZeilen(text))
+        return IniInhalt({}, kUmbruch, kKodierung);
+    if (text.isValidUtf8())
+        return IniInhalt(std::move(bytes), kUmbruch, kKodierung);
+    // An earlier version's file: Windows-1252, which only a file without a UTF-8 byte-order mark can be.
+    if (text.size() != bytes.size())
+        return IniInhalt({}, kUmbruch, kKodierung);
+    return IniInhalt(IniInhalt::decode(text, IniInhalt::Encoding::Windows1252).toUtf8(), kUmbruch, kKodierung);
+}
+
 } // namespace
 
 Einstellungsdatei::Einstellungsdatei(const QString &path)
     : m_pfad(path)
-    , m_inhalt({}, kUmbruch)
+    , m_inhalt({}, kUmbruch, kKodierung)
 {
     if (m_pfad.isEmpty())
         return;
-    const IniDatei datei(m_pfad, kUmbruch);
-    if (lesbar(datei.bytes()))
-        m_inhalt = datei;
+    Spielerdatei datei(m_pfad, IniInhalt::kMaxFileSize);
+    m_inhalt = inhaltAus(datei.takeBytes());
+}
+
+Einstellungsdatei Einstellungsdatei::fromBytes(QByteArray bytes)
+{
+    Einstellungsdatei einstellungen;
+    einstellungen.m_inhalt = inhaltAus(std::move(bytes));
+    return einstellungen;
 }
 
 QString Einstellungsdatei::readString(const QString &section, const QString &key, const QString &fallback) const
@@ -65,8 +90,19 @@ QString Einstellungsdatei::readString(const QString &section, const QString &key
 
 void Einstellungsdatei::writeString(const QString &section, const QString &key, const QString &value)
 {
-    m_inhalt.writeString(section, key, value);
-    m_offen.append({section, key, value});
+    QString sauber = value;
+    std::replace_if(sauber.begin(), sauber.end(), [](QChar c) { return istSteuerzeichen(c.unicode()); }, u' ');
+    // What this game holds already is no change of its own: writing it again would undo another game's save.
+    if (m_inhalt.contains(section, key) && m_inhalt.readString(section, key) == sauber)
+        return;
+    m_inhalt.writeString(section, key, sauber);
+    const auto gleich = [&](const Wert &w) {
+        return w.abschnitt.compare(section, Qt::CaseInsensitive) == 0 && w.schluessel.compare(key, Qt::CaseInsensitive) == 0;
+    };
+    if (const auto offen = std::find_if(m_offen.begin(), m_offen.end(), gleich); offen != m_offen.end())
+        offen->wert = sauber;
+    else
+        m_offen.append({section, key, sauber});
 }
 
 void Einstellungsdatei::save()
@@ -76,15 +112,25 @@ void Einstellungsdatei::save()
     QDir().mkpath(QFileInfo(m_pfad).path());
     try {
         // Read, change and save under the folder's lock, so that another game's save in between is kept.
-        IniDatei datei(m_pfad, kUmbruch);
-        if (!lesbar(datei.bytes()))
-            static_cast<IniInhalt &>(datei) = IniInhalt({}, kUmbruch);
+        Spielerdatei datei(m_pfad, IniInhalt::kMaxFileSize);
+        IniInhalt inhalt = inhaltAus(datei.takeBytes());
         for (const Wert &w : std::as_const(m_offen))
-            datei.writeString(w.abschnitt, w.schluessel, w.wert);
-        datei.save();
-        m_inhalt = datei;
+            inhalt.writeString(w.abschnitt, w.schluessel, w.wert);
+        datei.save([&inhalt](const std::function<void(QByteArrayView)> &out) { inhalt.write(out); });
+        m_inhalt = std::move(inhalt);
         m_offen.clear();
     } catch (const IniSchreibfehler &) {
         // Not saved: the values hold in memory, and the next save tries again.
     }
+}
+
+bool Einstellungsdatei::isCleanUtf8(QByteArrayView bytes)
+{
+    const QByteArrayView text = ohneBom(bytes);
+    return text.isValidUtf8() && nurZeilen(text);
+}
+
+QByteArray Einstellungsdatei::bytes() const
+{
+    return m_inhalt.bytes();
 }

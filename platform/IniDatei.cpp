@@ -1,24 +1,10 @@
 #include "IniDatei.h"
 
-#include "Dateilesen.h"
-
-#include <QCoreApplication>
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cctype>
 #include <charconv>
-#include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <random>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,11 +16,6 @@ constexpr std::uint32_t kGeloescht = 0x80000000u;
 const QByteArray kZeilenende = QByteArrayLiteral("\r\n");
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// A save writes its new file under the file's name with this and six letters or digits appended,
-// and removes whatever such file a killed game left behind.
-const QByteArray kNeuZusatz = QByteArrayLiteral(".neu.");
-constexpr int kZufallsZeichen = 6;
-
 // Windows-1252 for 0x80-0x9F; the five unassigned bytes keep their C1 code point so they read back unchanged.
 constexpr std::array<char16_t, 32> kC1 = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -43,8 +24,12 @@ constexpr std::array<char16_t, 32> kC1 = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString decode(QByteArrayView bytes)
+using Kodierung = IniInhalt::Encoding;
+
+QString dekodiere(QByteArrayView bytes, Kodierung kodierung)
 {
+    if (kodierung == Kodierung::Utf8)
+        return QString::fromUtf8(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *ziel = reinterpret_cast<char16_t *>(text.data());
     for (const char *b = bytes.data(), *ende = b + bytes.size(); b != ende; ++b, ++ziel) {
@@ -88,13 +73,17 @@ class Zeilenpuffer
 {
 public:
     Zeilenpuffer() = default;
-    explicit Zeilenpuffer(QStringView text) { haengeAn(text); }
+    Zeilenpuffer(QStringView text, Kodierung kodierung) { haengeAn(text, kodierung); }
     Zeilenpuffer(const Zeilenpuffer &) = delete;
     Zeilenpuffer &operator=(const Zeilenpuffer &) = delete;
 
-    // text in Windows-1252.
-    void haengeAn(QStringView text)
+    // text in the encoding given.
+    void haengeAn(QStringView text, Kodierung kodierung)
     {
+        if (kodierung == Kodierung::Utf8) {
+            haengeUtf8An(text);
+            return;
+        }
         char *ziel = platzFuer(text.size());
         jedesByte(text, [&ziel](char c) { *ziel++ = c; });
         m_groesse = ziel - m_bytes;
@@ -114,6 +103,38 @@ public:
     operator QByteArrayView() const { return QByteArrayView(m_bytes, m_groesse); }
 
 private:
+    // A lone surrogate, which no UTF-8 can hold, becomes U+FFFD.
+    void haengeUtf8An(QStringView text)
+    {
+        char *ziel = platzFuer(3 * text.size());
+        const auto byte = [&ziel](char32_t b) { *ziel++ = char(b); };
+        for (const char16_t *c = text.utf16(), *ende = c + text.size(); c != ende; ++c) {
+            char32_t u = *c;
+            if (QChar::isHighSurrogate(*c) && c + 1 != ende && QChar::isLowSurrogate(c[1])) {
+                u = QChar::surrogateToUcs4(c[0], c[1]);
+                ++c;
+            } else if (QChar::isSurrogate(*c)) {
+                u = 0xFFFD;
+            }
+            if (u < 0x80) {
+                byte(u);
+            } else if (u < 0x800) {
+                byte(0xC0 | u >> 6);
+                byte(0x80 | (u & 0x3F));
+            } else if (u < 0x10000) {
+                byte(0xE0 | u >> 12);
+                byte(0x80 | (u >> 6 & 0x3F));
+                byte(0x80 | (u & 0x3F));
+            } else {
+                byte(0xF0 | u >> 18);
+                byte(0x80 | (u >> 12 & 0x3F));
+                byte(0x80 | (u >> 6 & 0x3F));
+                byte(0x80 | (u & 0x3F));
+            }
+        }
+        m_groesse = ziel - m_bytes;
+    }
+
     // Where n more bytes go.
     char *platzFuer(qsizetype n)
     {
@@ -136,13 +157,21 @@ private:
 
 using Name = Zeilenpuffer;
 
-// Upper and lower case of Windows-1252 meet here, as section and key names match either way.
-constexpr std::array<unsigned char, 256> kKlein = [] {
-    std::array<unsigned char, 256> klein{};
+using Faltung = std::array<unsigned char, 256>;
+
+// Upper and lower case of ASCII meet here; a UTF-8 byte beyond it is part of a longer character.
+constexpr Faltung kKleinAscii = [] {
+    Faltung klein{};
     for (int b = 0; b < 256; ++b)
         klein[b] = static_cast<unsigned char>(b);
     for (int b = 'A'; b <= 'Z'; ++b)
         klein[b] = static_cast<unsigned char>(b + 0x20);
+    return klein;
+}();
+
+// Upper and lower case of Windows-1252 meet here, as section and key names match either way.
+constexpr Faltung kKlein = [] {
+    Faltung klein = kKleinAscii;
     for (int b = 0xC0; b <= 0xDE; ++b) {
         if (b != 0xD7)
             klein[b] = static_cast<unsigned char>(b + 0x20);
@@ -154,7 +183,12 @@ constexpr std::array<unsigned char, 256> kKlein = [] {
     return klein;
 }();
 
-bool sameName(QByteArrayView a, QByteArrayView b)
+const Faltung &faltung(Kodierung kodierung)
+{
+    return kodierung == Kodierung::Utf8 ? kKleinAscii : kKlein;
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b, const Faltung &klein)
 {
     if (a.size() != b.size())
         return false;
@@ -162,18 +196,18 @@ bool sameName(QByteArrayView a, QByteArrayView b)
     const auto *y = reinterpret_cast<const unsigned char *>(b.data());
     // From the end, where names such as "Platz1" and "Platz2" differ.
     for (qsizetype i = a.size(); i-- > 0;) {
-        if (kKlein[x[i]] != kKlein[y[i]])
+        if (klein[x[i]] != klein[y[i]])
             return false;
     }
     return true;
 }
 
 // A byte of a name, the same for every name that matches it: most headers are told apart by it alone.
-std::uint8_t abdruckVon(QByteArrayView name)
+std::uint8_t abdruckVon(QByteArrayView name, const Faltung &klein)
 {
     std::uint32_t abdruck = 0;
     for (const char c : name)
-        abdruck = abdruck * 31 + kKlein[static_cast<unsigned char>(c)];
+        abdruck = abdruck * 31 + klein[static_cast<unsigned char>(c)];
     return std::uint8_t(abdruck ^ abdruck >> 8 ^ abdruck >> 16);
 }
 
@@ -267,225 +301,7 @@ int zahlAus(Text text)
     return int(negativ ? -wert : wert);
 }
 
-QByteArray ordnerVon(const QByteArray &pfad)
-{
-    const qsizetype schraeg = pfad.lastIndexOf('/');
-    if (schraeg < 0)
-        return QByteArrayLiteral(".");
-    return schraeg == 0 ? QByteArrayLiteral("/") : pfad.first(schraeg);
-}
-
-QByteArray nameVon(const QByteArray &pfad)
-{
-    return pfad.sliced(pfad.lastIndexOf('/') + 1);
-}
-
-// Where a write to pfad lands: pfad itself, or the last path of the chain of links it starts,
-// which may name nothing yet. Nothing for a chain that does not end.
-std::optional<QByteArray> endziel(QByteArray pfad)
-{
-    for (int sprung = 0; sprung < 40; ++sprung) {
-        struct stat st;
-        if (::lstat(pfad.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return pfad;
-        QByteArray ziel(PATH_MAX, Qt::Uninitialized);
-        const ssize_t laenge = ::readlink(pfad.constData(), ziel.data(), std::size_t(ziel.size()));
-        if (laenge <= 0 || laenge >= ziel.size())
-            return std::nullopt;
-        ziel.truncate(laenge);
-        pfad = ziel.startsWith('/') ? ziel : ordnerVon(pfad) + '/' + ziel;
-    }
-    return std::nullopt;
-}
-
-bool schreibeGanz(int fd, const char *daten, qsizetype laenge)
-{
-    while (laenge > 0) {
-        const ssize_t geschrieben = ::write(fd, daten, std::size_t(laenge));
-        if (geschrieben < 0 && errno == EINTR)
-            continue;
-        if (geschrieben <= 0)
-            return false;
-        daten += geschrieben;
-        laenge -= geschrieben;
-    }
-    return true;
-}
-
-// Collects small pieces into large writes; remembers the first failure.
-class Ausgabe
-{
-public:
-    explicit Ausgabe(int fd) : m_fd(fd) { m_puffer.reserve(kGroesse); }
-    void schreibe(QByteArrayView stueck)
-    {
-        if (m_puffer.size() + stueck.size() > kGroesse)
-            leere();
-        if (stueck.size() >= kGroesse)
-            m_gut = m_gut && schreibeGanz(m_fd, stueck.data(), stueck.size());
-        else
-            m_puffer.append(stueck);
-    }
-    bool fertig()
-    {
-        leere();
-        return m_gut;
-    }
-
-private:
-    static constexpr qsizetype kGroesse = 1 << 16;
-    void leere()
-    {
-        m_gut = m_gut && schreibeGanz(m_fd, m_puffer.constData(), m_puffer.size());
-        m_puffer.clear();
-    }
-    int m_fd;
-    bool m_gut = true;
-    QByteArray m_puffer;
-};
-
-// A write past the file-size limit (ulimit -f) must come back as an error, not end the game.
-class OhneSigxfsz
-{
-public:
-    OhneSigxfsz()
-    {
-        struct sigaction ignorieren = {};
-        ignorieren.sa_handler = SIG_IGN;
-        sigemptyset(&ignorieren.sa_mask);
-        sigaction(SIGXFSZ, &ignorieren, &m_alt);
-    }
-    ~OhneSigxfsz() { sigaction(SIGXFSZ, &m_alt, nullptr); }
-    OhneSigxfsz(const OhneSigxfsz &) = delete;
-    OhneSigxfsz &operator=(const OhneSigxfsz &) = delete;
-
-private:
-    struct sigaction m_alt = {};
-};
-
-bool istNeuName(const char *name, const QByteArray &vorn)
-{
-    const qsizetype laenge = qsizetype(std::strlen(name));
-    if (laenge != vorn.size() + kZufallsZeichen || std::memcmp(name, vorn.constData(), std::size_t(vorn.size())) != 0)
-        return false;
-    for (const char *c = name + vorn.size(); *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c)))
-            return false;
-    }
-    return true;
-}
-
-// The folders this process holds locked. flock() would make a second accessor on the same folder
-// wait for the first forever, so within one process the lock is taken once and counted.
-struct GesperrterOrdner
-{
-    dev_t geraet;
-    ino_t knoten;
-    int fd;
-    int nutzer;
-};
-std::vector<GesperrterOrdner> gesperrteOrdner;
-
-std::vector<GesperrterOrdner>::iterator findeSperre(int ordner)
-{
-    struct stat st;
-    if (::fstat(ordner, &st) != 0)
-        return gesperrteOrdner.end();
-    return std::find_if(gesperrteOrdner.begin(), gesperrteOrdner.end(),
-                        [&](const GesperrterOrdner &g) { return g.geraet == st.st_dev && g.knoten == st.st_ino; });
-}
-
-void sperre(int ordner)
-{
-    if (const auto gesperrt = findeSperre(ordner); gesperrt != gesperrteOrdner.end()) {
-        ++gesperrt->nutzer;
-        return;
-    }
-    struct stat st;
-    const int fd = ::fcntl(ordner, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        return;
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    gesperrteOrdner.push_back({st.st_dev, st.st_ino, fd, 1});
-}
-
-void entsperre(int ordner)
-{
-    const auto gesperrt = findeSperre(ordner);
-    if (gesperrt == gesperrteOrdner.end() || --gesperrt->nutzer > 0)
-        return;
-    ::close(gesperrt->fd);
-    gesperrteOrdner.erase(gesperrt);
-}
-
 } // namespace
-
-IniSchreibfehler::IniSchreibfehler(const QString &path)
-    : std::runtime_error(QCoreApplication::translate("IniDatei", "In %1 kann nicht geschrieben werden").arg(path).toStdString())
-{
-}
-
-IniDatei::IniDatei(const QString &path, LineBreak lineBreak)
-    : IniInhalt({}, lineBreak)
-    , m_pfad(path)
-{
-    const std::optional<QByteArray> ziel = endziel(QFile::encodeName(path));
-    if (!ziel)
-        return;
-    m_name = nameVon(*ziel);
-    m_ordner = ::open(ordnerVon(*ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_ordner >= 0)
-        sperre(m_ordner);
-    // Read only under the lock, so the contents are the last save's.
-    static_cast<IniInhalt &>(*this) = IniInhalt(liesDatei(*ziel), lineBreak);
-}
-
-IniDatei::~IniDatei()
-{
-    if (m_ordner >= 0) {
-        entsperre(m_ordner);
-        ::close(m_ordner);
-    }
-}
-
-QByteArray IniDatei::liesDatei(const QByteArray &ziel)
-{
-    struct stat st;
-    if (::lstat(ziel.constData(), &st) != 0) {
-        m_zustand = errno == ENOENT || errno == ENOTDIR ? Zustand::Fehlt : Zustand::Unlesbar;
-        return {};
-    }
-    if (!S_ISREG(st.st_mode))
-        return {};
-    // Non-blocking, in case a FIFO or device took the file's place since lstat().
-    const int fd = ::open(ziel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        m_zustand = Zustand::Unlesbar;
-        return {};
-    }
-    Dateiinhalt inhalt = readOpenFile(fd, kMaxFileSize, &m_datei);
-    ::close(fd);
-    switch (inhalt.status) {
-    case Dateiinhalt::Status::Read:
-        m_zustand = Zustand::Gelesen;
-        break;
-    case Dateiinhalt::Status::TooLarge:
-        m_zustand = Zustand::Zugross;
-        break;
-    case Dateiinhalt::Status::NotRegular:
-        break;
-    default:
-        m_zustand = Zustand::Unlesbar;
-        break;
-    }
-    return std::move(inhalt.bytes);
-}
-
-bool IniDatei::missing() const
-{
-    return m_zustand == Zustand::Fehlt;
-}
 
 IniInhalt::Zeile IniInhalt::zeileAb(qsizetype anfang) const
 {
@@ -500,16 +316,12 @@ IniInhalt::Zeile IniInhalt::zeileAb(qsizetype anfang) const
     return {anfang, bei > anfang && daten[bei - 1] == '\r' ? bei - 1 : bei, bei + 1};
 }
 
-IniInhalt::IniInhalt(QByteArray bytes, LineBreak lineBreak)
+IniInhalt::IniInhalt(QByteArray bytes, LineBreak lineBreak, Encoding encoding)
     : m_daten(std::move(bytes))
     , m_umbruch(lineBreak)
+    , m_kodierung(encoding)
 {
     indexiere();
-}
-
-void IniInhalt::setBytes(QByteArray bytes)
-{
-    *this = IniInhalt(std::move(bytes), m_umbruch);
 }
 
 QByteArrayView IniInhalt::zeilenende() const
@@ -543,7 +355,7 @@ void IniInhalt::indexiere()
     m_abdruecke.reserve(anzahl);
     jederKopf([this](qsizetype bei) {
         m_koepfe.push_back(std::uint32_t(bei));
-        m_abdruecke.push_back(abdruckVon(kopfname(bei)));
+        m_abdruecke.push_back(abdruckVon(kopfname(bei), faltung(m_kodierung)));
     });
 }
 
@@ -575,9 +387,10 @@ QByteArrayView IniInhalt::kopfname(qsizetype anfang) const
 
 std::optional<std::size_t> IniInhalt::naechsterAbschnitt(QByteArrayView name, std::size_t ab) const
 {
-    const std::uint8_t abdruck = abdruckVon(name);
+    const Faltung &klein = faltung(m_kodierung);
+    const std::uint8_t abdruck = abdruckVon(name, klein);
     for (std::size_t i = ab; i < m_koepfe.size(); ++i) {
-        if (m_abdruecke[i] == abdruck && !geloescht(i) && sameName(kopfname(kopf(i)), name))
+        if (m_abdruecke[i] == abdruck && !geloescht(i) && sameName(kopfname(kopf(i)), name, klein))
             return i;
     }
     return std::nullopt;
@@ -587,7 +400,7 @@ std::optional<std::size_t> IniInhalt::findSection(const QString &section) const
 {
     if (m_gemerkt && section == m_gemerkterAbschnittsname)
         return m_gemerkterAbschnitt;
-    const auto gefunden = naechsterAbschnitt(Name(section), 0);
+    const auto gefunden = naechsterAbschnitt(Name(section, m_kodierung), 0);
     merke(section, gefunden);
     return gefunden;
 }
@@ -608,11 +421,17 @@ std::optional<IniInhalt::Schluessel> IniInhalt::findKey(std::size_t abschnitt, Q
         const QByteArrayView text = QByteArrayView(m_daten).sliced(z.anfang, z.textende - z.anfang);
         const QByteArrayView inhalt = trimBlanks(text);
         const qsizetype gleich = inhalt.indexOf('=');
-        if (inhalt.isEmpty() || inhalt.front() == ';' || gleich < 0 || !sameName(trimBlanks(inhalt.first(gleich)), key))
+        if (inhalt.isEmpty() || inhalt.front() == ';' || gleich < 0 || !sameName(trimBlanks(inhalt.first(gleich)), key, faltung(m_kodierung)))
             continue;
         const QByteArrayView wert = trimBlanks(inhalt.sliced(gleich + 1));
         const qsizetype wertAnfang = wert.data() - m_daten.constData();
-        return Schluessel{z, wertAnfang, wertAnfang + qMin(wert.size(), kLaengsterWert)};
+        qsizetype laenge = qMin(wert.size(), kLaengsterWert);
+        // A character of UTF-8 is never cut in two: the cut moves back to where it begins.
+        if (m_kodierung == Encoding::Utf8 && laenge < wert.size()) {
+            while (laenge > 0 && (static_cast<unsigned char>(wert[laenge]) & 0xC0) == 0x80)
+                --laenge;
+        }
+        return Schluessel{z, wertAnfang, wertAnfang + laenge};
     }
     return std::nullopt;
 }
@@ -622,16 +441,21 @@ std::optional<QByteArrayView> IniInhalt::wertVon(const QString &section, const Q
     const auto abschnitt = findSection(section);
     if (!abschnitt)
         return std::nullopt;
-    const auto schluessel = findKey(*abschnitt, Name(key));
+    const auto schluessel = findKey(*abschnitt, Name(key, m_kodierung));
     if (!schluessel)
         return std::nullopt;
     return QByteArrayView(m_daten).sliced(schluessel->wertAnfang, schluessel->wertEnde - schluessel->wertAnfang);
 }
 
+bool IniInhalt::contains(const QString &section, const QString &key) const
+{
+    return wertVon(section, key).has_value();
+}
+
 QString IniInhalt::readString(const QString &section, const QString &key, const QString &fallback) const
 {
     const auto wert = wertVon(section, key);
-    return wert ? decode(*wert) : fallback;
+    return wert ? dekodiere(*wert, m_kodierung) : fallback;
 }
 
 int IniInhalt::readInteger(const QString &section, const QString &key, int fallback) const
@@ -659,17 +483,17 @@ void IniInhalt::haengeZeileAn(QByteArrayView text)
     m_daten += zeilenende();
     if (text.startsWith('[')) {
         m_koepfe.push_back(std::uint32_t(anfang));
-        m_abdruecke.push_back(abdruckVon(kopfname(anfang)));
+        m_abdruecke.push_back(abdruckVon(kopfname(anfang), faltung(m_kodierung)));
         m_gemerkt = false;
     }
 }
 
 void IniInhalt::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Zeilenpuffer text(key);
+    Zeilenpuffer text(key, m_kodierung);
     const qsizetype schluesselEnde = text.size();
     text.haengeAn('=');
-    text.haengeAn(value);
+    text.haengeAn(value, m_kodierung);
     // CR, LF or NUL inside a value would end its line early; every other character is kept.
     std::replace_if(text.data() + schluesselEnde + 1, text.data() + text.size(),
                     [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
@@ -678,7 +502,7 @@ void IniInhalt::writeString(const QString &section, const QString &key, const QS
 
 void IniInhalt::writeInteger(const QString &section, const QString &key, int value)
 {
-    Zeilenpuffer text(key);
+    Zeilenpuffer text(key, m_kodierung);
     const qsizetype schluesselEnde = text.size();
     text.haengeAn('=');
     std::array<char, 16> zahl;
@@ -692,7 +516,7 @@ void IniInhalt::setzeZeile(const QString &section, qsizetype schluesselEnde, QBy
     if (!abschnitt) {
         Zeilenpuffer kopfzeile;
         kopfzeile.haengeAn('[');
-        kopfzeile.haengeAn(section);
+        kopfzeile.haengeAn(section, m_kodierung);
         kopfzeile.haengeAn(']');
         haengeZeileAn(kopfzeile);
         merke(section, m_koepfe.size() - 1);
@@ -723,7 +547,7 @@ void IniInhalt::setzeZeile(const QString &section, qsizetype schluesselEnde, QBy
 
 void IniInhalt::eraseSection(const QString &section)
 {
-    const Name name(section);
+    const Name name(section, m_kodierung);
     for (auto i = naechsterAbschnitt(name, 0); i; i = naechsterAbschnitt(name, *i + 1))
         m_koepfe[*i] |= kGeloescht;
     // Until a section is added, there is none of that name.
@@ -748,86 +572,25 @@ QByteArray IniInhalt::bytes() const
     return bytes;
 }
 
-// Under the lock, a file of the game's own naming is no other game's work in progress.
-void IniDatei::raeumeAuf() const
+
+QString IniInhalt::decode(QByteArrayView bytes, Encoding encoding)
 {
-    const int kopie = ::dup(m_ordner);
-    if (kopie < 0)
-        return;
-    DIR *ordner = ::fdopendir(kopie);
-    if (!ordner) {
-        ::close(kopie);
-        return;
-    }
-    const QByteArray vorn = m_name + kNeuZusatz;
-    while (const dirent *eintrag = ::readdir(ordner)) {
-        struct stat st;
-        if (istNeuName(eintrag->d_name, vorn) && ::fstatat(m_ordner, eintrag->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(st.st_mode))
-            ::unlinkat(m_ordner, eintrag->d_name, 0);
-    }
-    ::closedir(ordner);
-}
-
-void IniDatei::save()
-{
-    if ((m_zustand != Zustand::Gelesen && m_zustand != Zustand::Fehlt) || m_ordner < 0)
-        throw IniSchreibfehler(m_pfad);
-    // Root may write anywhere, so a file the player marked read-only is judged by its mode bits.
-    // The same holds for its folder, where the new file is written before it replaces the old one.
-    struct stat ordner;
-    if (::fstat(m_ordner, &ordner) != 0 || !(ordner.st_mode & S_IWUSR)
-        || (m_zustand == Zustand::Gelesen
-            && (!(m_datei.st_mode & S_IWUSR) || ::faccessat(m_ordner, m_name.constData(), W_OK, AT_EACCESS) != 0)))
-        throw IniSchreibfehler(m_pfad);
-
-    raeumeAuf();
-    static const char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::minstd_rand zufall(std::random_device{}());
-    QByteArray neu;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        neu = m_name + kNeuZusatz;
-        for (int i = 0; i < kZufallsZeichen; ++i)
-            neu += kZeichen[zufall() % (sizeof kZeichen - 1)];
-        fd = ::openat(m_ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throw IniSchreibfehler(m_pfad);
-
-    const OhneSigxfsz ohneSigxfsz;
-    try {
-        // The new file takes the old one's owner, group and mode, or the save is refused.
-        if (m_zustand == Zustand::Gelesen
-            && (((m_datei.st_uid != ::geteuid() || m_datei.st_gid != ::getegid())
-                 && ::fchown(fd, m_datei.st_uid, m_datei.st_gid) != 0)
-                || ::fchmod(fd, m_datei.st_mode & 07777) != 0))
-            throw IniSchreibfehler(m_pfad);
-        Ausgabe ausgabe(fd);
-        write([&ausgabe](QByteArrayView stueck) { ausgabe.schreibe(stueck); });
-        struct stat geschrieben;
-        if (!ausgabe.fertig())
-            throw IniSchreibfehler(m_pfad);
-        if (::fsync(fd) != 0 || ::fstat(fd, &geschrieben) != 0)
-            throw IniSchreibfehler(m_pfad);
-        const int ergebnis = ::close(fd);
-        fd = -1;
-        if (ergebnis != 0 || ::renameat(m_ordner, neu.constData(), m_ordner, m_name.constData()) != 0)
-            throw IniSchreibfehler(m_pfad);
-        m_datei = geschrieben;
-        m_zustand = Zustand::Gelesen;
-    } catch (const IniSchreibfehler &) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlinkat(m_ordner, neu.constData(), 0);
-        throw;
-    }
-    ::fsync(m_ordner);
+    return dekodiere(bytes, encoding);
 }
 
 int IniInhalt::parseInteger(QStringView text)
 {
     return zahlAus(text);
+}
+
+IniDatei::IniDatei(const QString &path)
+    : m_datei(path, kMaxFileSize)
+{
+    // Read under the lock the file holds, so the contents are the last save's.
+    static_cast<IniInhalt &>(*this) = IniInhalt(m_datei.takeBytes());
+}
+
+void IniDatei::save()
+{
+    m_datei.save([this](const std::function<void(QByteArrayView)> &out) { write(out); });
 }

@@ -1,27 +1,20 @@
 #pragma once
 
+#include "Spielerdatei.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stdexcept>
-#include <sys/stat.h>
 #include <vector>
 
-// Thrown when save() cannot write the file; what() is "In <path> kann nicht geschrieben werden", or
-// the same in the language of the translation loaded.
-class IniSchreibfehler : public std::runtime_error
-{
-public:
-    explicit IniSchreibfehler(const QString &path);
-};
-
 // The contents of an INI file in memory, as Windows' own INI functions read and write them: Windows-1252
-// text, CR LF line breaks (or LF, if asked) for the lines it writes. Lines it does not change are
-// kept byte for byte, line break included, and so is a leading UTF-8 byte-order mark. Parsing and
-// writing back touch no file, so the high-score file and anything else that has the bytes share them.
+// text (or UTF-8, if asked), CR LF line breaks (or LF, if asked) for the lines it writes. Lines it
+// does not change are kept byte for byte, line break included, and so is a leading UTF-8 byte-order
+// mark. Parsing and writing back touch no file, so any file that has the bytes shares them.
 class IniInhalt
 {
 public:
@@ -31,15 +24,19 @@ public:
     // How the lines it writes end: CR LF, or LF alone as in the player's settings file.
     enum class LineBreak { CrLf, Lf };
 
+    // How its text is encoded. Names match without regard to case: Windows-1252's letters all fold,
+    // in UTF-8 only ASCII ones do.
+    enum class Encoding { Windows1252, Utf8 };
+
     // Indexes bytes (at most kMaxFileSize) without copying them.
-    explicit IniInhalt(QByteArray bytes = {}, LineBreak lineBreak = LineBreak::CrLf);
+    explicit IniInhalt(QByteArray bytes = {}, LineBreak lineBreak = LineBreak::CrLf,
+                       Encoding encoding = Encoding::Windows1252);
 
-    // Replaces the contents by bytes (at most kMaxFileSize), which are written back byte for byte:
-    // for a file that is not INI text, saved by the same rules.
-    void setBytes(QByteArray bytes);
-
-    // The value of key in the first section of that name, cut to 2047 characters; fallback if absent.
+    // The value of key in the first section of that name, cut to 2047 bytes (in UTF-8 before the
+    // character that would cross them); fallback if absent.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
+    // Whether section holds key.
+    bool contains(const QString &section, const QString &key) const;
     // The value parsed by parseInteger; fallback only if the key is absent.
     int readInteger(const QString &section, const QString &key, int fallback = 0) const;
 
@@ -56,6 +53,8 @@ public:
     // The same bytes in one array.
     QByteArray bytes() const;
 
+    // The text of bytes in encoding; bytes that are no UTF-8 read as U+FFFD there.
+    static QString decode(QByteArrayView bytes, Encoding encoding);
     // A signed 32-bit number, decimal or hexadecimal after "$", "x" or "0x"; 0 if text is anything else.
     static int parseInteger(QStringView text);
 
@@ -100,6 +99,7 @@ private:
     QByteArray m_daten;         // the whole file; erased sections stay in it, marked in m_koepfe
     qsizetype m_anfang = 0;     // first byte after a byte-order mark
     LineBreak m_umbruch;
+    Encoding m_kodierung;
     // The offset of every section header in m_daten; the top bit marks an erased section.
     std::vector<std::uint32_t> m_koepfe;
     // A byte of each header's name, so that a look-up compares few of the names themselves.
@@ -110,41 +110,21 @@ private:
     mutable std::optional<std::size_t> m_gemerkterAbschnitt;
 };
 
-// The high-score file, or the player's settings file: its contents (IniInhalt) read from a path and
-// saved back atomically.
-//
-// While an IniDatei lives it holds an exclusive flock() on the folder the file is replaced in (the
-// folder of a link's final target). The folder, not the file, because every save puts a new file in
-// the old one's place, and a lock on a file that has just been renamed over would guard nothing; and
-// not a lock file, because the game writes nothing beside its own files. One game's read, change
-// and save are therefore never interleaved with another game's on the same file.
+// The high-score file: its contents (IniInhalt, Windows-1252 with CR LF) read from a path by
+// Spielerdatei's rules, the folder locked while it lives, and saved back atomically.
 class IniDatei : public IniInhalt
 {
 public:
-    // Locks the folder and reads the file once. Only a regular file (after following links) is
-    // read; anything else, a file that cannot be read or one over kMaxFileSize reads as empty.
-    explicit IniDatei(const QString &path, LineBreak lineBreak = LineBreak::CrLf);
-    ~IniDatei();
-    IniDatei(const IniDatei &) = delete;
-    IniDatei &operator=(const IniDatei &) = delete;
+    // Locks the folder and reads the file once (see Spielerdatei); anything that is not a regular
+    // file of at most kMaxFileSize reads as empty.
+    explicit IniDatei(const QString &path);
 
     // True when there is nothing at the path yet (no entry, or a link to nothing), so save() creates it.
-    bool missing() const;
+    bool missing() const { return m_datei.missing(); }
 
-    // Replaces the regular file (or creates a missing one) atomically with the contents' bytes,
-    // keeping its mode, owner and group; throws IniSchreibfehler and changes nothing if that cannot
-    // be done. Files over kMaxFileSize are never replaced.
+    // Replaces the file atomically with the contents' bytes (see Spielerdatei::save).
     void save();
 
 private:
-    enum class Zustand { Fehlt, Gelesen, KeineDatei, Unlesbar, Zugross };
-
-    QByteArray liesDatei(const QByteArray &ziel);
-    void raeumeAuf() const;
-
-    QString m_pfad;
-    QByteArray m_name;          // the file's name in its folder
-    int m_ordner = -1;          // the locked folder
-    Zustand m_zustand = Zustand::KeineDatei;
-    struct stat m_datei = {};   // the file as it was read or last saved
+    Spielerdatei m_datei;
 };

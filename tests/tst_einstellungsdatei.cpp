@@ -3,6 +3,7 @@
 
 #include "Einstellungsdatei.h"
 #include "Spielumgebung.h"
+#include "Tastenbelegung.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -308,8 +309,14 @@ private slots:
         QTest::newRow("a header with more after it") << QByteArray("[General] x\nstumm=true\n") << false << 0644 << false
                                                      << sauber;
         QTest::newRow("a header not closed") << QByteArray("[General\nstumm=true\n") << false << 0644 << false << sauber;
-        QTest::newRow("a byte that is no UTF-8") << QByteArray("; f\xFCr alle\n[General]\nstumm=true\n") << false << 0644
-                                                 << false << sauber;
+        // An earlier version wrote Windows-1252: its file is read as such, and saved in UTF-8.
+        QTest::newRow("an earlier version's Windows-1252 file") << QByteArray("; f\xFCr alle\n[General]\nstumm=true\n")
+                                                                << false << 0644 << true
+                                                                << QByteArray("; f\xC3\xBCr alle\n[General]\nstumm=false\n");
+        QTest::newRow("a byte that is no UTF-8 after a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF; f\xFCr alle\n[General]\nstumm=true\n") << false << 0644 << false << sauber;
+        QTest::newRow("a byte that is no UTF-8 on a line that is none")
+            << QByteArray("[General]\nstumm=true\nf\xFCr\n") << false << 0644 << false << sauber;
         QTest::newRow("a NUL byte") << QByteArray("[General]\nstumm=true\n\0", 22) << false << 0644 << false << sauber;
         QTest::newRow("a CR alone") << QByteArray("[General]\rstumm=true\n") << false << 0644 << false << sauber;
     }
@@ -362,6 +369,122 @@ private slots:
         QCOMPARE(andere.readString(QStringLiteral("General"), QStringLiteral("stumm")), QStringLiteral("true"));
         QCOMPARE(Einstellungsdatei(pfad).readString(QStringLiteral("Steuerung"), QStringLiteral("Feuer")),
                  QStringLiteral("Space"));
+    }
+
+    void twoGamesKeepEachOthersSavesAndEachSavesOnlyWhatItChanged()
+    {
+        const QString pfad = Einstellungspfad();
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+        QVERIFY(schreibeBytes(pfad, "[General]\nstumm=false\n[Steuerung]\nLinks=Left\nRechts=Right\nFeuer=Space\n"));
+        const QString allgemein = QStringLiteral("General");
+        const QString steuerung = QStringLiteral("Steuerung");
+        // Every binding written at each save, as the controls window's save does.
+        const auto belegung = [&](Einstellungsdatei &datei, const QString &links, const QString &rechts, const QString &feuer) {
+            datei.writeString(steuerung, QStringLiteral("Links"), links);
+            datei.writeString(steuerung, QStringLiteral("Rechts"), rechts);
+            datei.writeString(steuerung, QStringLiteral("Feuer"), feuer);
+            datei.save();
+        };
+        Einstellungsdatei a(pfad);
+        a.writeString(allgemein, QStringLiteral("stumm"), QStringLiteral("true"));
+        a.save();
+        Einstellungsdatei b(pfad);
+        QCOMPARE(b.readString(allgemein, QStringLiteral("stumm")), QStringLiteral("true"));
+        b.writeString(allgemein, QStringLiteral("stumm"), QStringLiteral("false"));
+        b.save();
+        belegung(b, QStringLiteral("Left"), QStringLiteral("D"), QStringLiteral("Space"));
+
+        // Game A binds one key, its others as it read them.
+        belegung(a, QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Return"));
+
+        QCOMPARE(dateiBytes(pfad), QByteArray("[General]\nstumm=false\n[Steuerung]\nLinks=Left\nRechts=D\nFeuer=Return\n"));
+        QCOMPARE(a.readString(allgemein, QStringLiteral("stumm")), QStringLiteral("false"));
+        QCOMPARE(a.readString(steuerung, QStringLiteral("Rechts")), QStringLiteral("D"));
+
+        // A third save, by the second game: one change of its own, its first binding and mute as they were.
+        belegung(b, QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("Space"));
+
+        QCOMPARE(dateiBytes(pfad), QByteArray("[General]\nstumm=false\n[Steuerung]\nLinks=A\nRechts=D\nFeuer=Return\n"));
+        // A value set twice before a save is saved once, as last set.
+        a.writeString(steuerung, QStringLiteral("Feuer"), QStringLiteral("X"));
+        a.writeString(steuerung, QStringLiteral("feuer"), QStringLiteral("Y"));
+        a.save();
+        QCOMPARE(dateiBytes(pfad), QByteArray("[General]\nstumm=false\n[Steuerung]\nLinks=A\nRechts=D\nFeuer=Y\n"));
+    }
+
+    void anyKeyNameIsSavedInUtf8AndReadsBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Ö") << QStringLiteral("Ö") << QByteArray("\xC3\x96");
+        QTest::newRow("ß") << QStringLiteral("ß") << QByteArray("\xC3\x9F");
+        QTest::newRow("À") << QStringLiteral("À") << QByteArray("\xC3\x80");
+        QTest::newRow("Cyrillic З") << QStringLiteral("З") << QByteArray("\xD0\x97");
+        QTest::newRow("AltGr") << QStringLiteral("AltGr") << QByteArray("AltGr");
+        QTest::newRow("the euro sign") << QStringLiteral("€") << QByteArray("\xE2\x82\xAC");
+        QTest::newRow("beyond the BMP") << QStringLiteral("\U0001F47E") << QByteArray("\xF0\x9F\x91\xBE");
+        QTest::newRow("a control character becomes a blank") << QStringLiteral("A\x1B" "B") << QByteArray("A B");
+    }
+
+    void anyKeyNameIsSavedInUtf8AndReadsBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString pfad = Einstellungspfad();
+        {
+            Einstellungsdatei datei(pfad);
+            datei.writeString(QStringLiteral("Steuerung"), QStringLiteral("Feuer"), name);
+            datei.writeString(QStringLiteral("General"), QStringLiteral("stumm"), QStringLiteral("true"));
+            datei.save();
+        }
+        QCOMPARE(dateiBytes(pfad), "[Steuerung]\nFeuer=" + bytes + "\n[General]\nstumm=true\n");
+        const Einstellungsdatei wieder(pfad);
+        QCOMPARE(wieder.readString(QStringLiteral("Steuerung"), QStringLiteral("Feuer")), QString::fromUtf8(bytes));
+        QCOMPARE(wieder.readString(QStringLiteral("General"), QStringLiteral("stumm")), QStringLiteral("true"));
+        // Names match without regard to ASCII case, never by folding the bytes of a longer character.
+        QCOMPARE(wieder.readString(QStringLiteral("steuerung"), QStringLiteral("FEUER")), QString::fromUtf8(bytes));
+    }
+
+    void aBindingToAKeyBeyondAsciiKeepsTheWholeFile_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Ö") << int(Qt::Key_Odiaeresis);
+        QTest::newRow("Ä") << int(Qt::Key_Adiaeresis);
+        QTest::newRow("Ü") << int(Qt::Key_Udiaeresis);
+        QTest::newRow("ß") << int(Qt::Key_ssharp);
+        QTest::newRow("À") << int(Qt::Key_Agrave);
+        QTest::newRow("Cyrillic З") << 0x0417;
+    }
+
+    void aBindingToAKeyBeyondAsciiKeepsTheWholeFile()
+    {
+        QFETCH(int, taste);
+        const QString pfad = Einstellungspfad();
+        {
+            Einstellungsdatei datei(pfad);
+            datei.writeString(QStringLiteral("General"), QStringLiteral("stumm"), QStringLiteral("true"));
+            Tastenbelegung belegung;
+            QCOMPARE(belegung.bindeTaste(Tastenbelegung::Aktion::Feuer, 1, taste), Tastenbelegung::Bindung::Gebunden);
+            belegung.schreibe(datei);
+            datei.save();
+        }
+        QVERIFY(Einstellungsdatei::isCleanUtf8(dateiBytes(pfad)));
+        // The next start reads it all back: the binding, and every other setting with it.
+        const Einstellungsdatei wieder(pfad);
+        Tastenbelegung gelesen;
+        gelesen.lies(wieder);
+        QCOMPARE(gelesen.tasten(Tastenbelegung::Aktion::Feuer), (QList<int>{Qt::Key_Space, taste}));
+        QCOMPARE(wieder.readString(QStringLiteral("General"), QStringLiteral("stumm")), QStringLiteral("true"));
+    }
+
+    void namesBeyondAsciiMatchOnlyThemselves()
+    {
+        // Ê is C3 8A and Ú C3 9A in UTF-8: as Windows-1252 they would be Ã Š and Ã š, one name in two cases.
+        const Einstellungsdatei datei = Einstellungsdatei::fromBytes("[\xC3\x96]\nx=1\n[\xC3\xB6]\nx=2\n[\xC3\x8A]\nx=3\n");
+        QCOMPARE(datei.readString(QStringLiteral("Ö"), QStringLiteral("x")), QStringLiteral("1"));
+        QCOMPARE(datei.readString(QStringLiteral("ö"), QStringLiteral("x")), QStringLiteral("2"));
+        QCOMPARE(datei.readString(QStringLiteral("Ê"), QStringLiteral("x")), QStringLiteral("3"));
+        QCOMPARE(datei.readString(QStringLiteral("Ú"), QStringLiteral("x"), QStringLiteral("fehlt")), QStringLiteral("fehlt"));
     }
 };
 

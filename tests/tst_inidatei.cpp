@@ -608,12 +608,17 @@ void TestIniDatei::writeStringEditsOnlyItsLine()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QByteArray, nachher);
+    IniInhalt inhalt(vorher, umbruch);
+    inhalt.writeString(section, key, u"neu"_qs);
+    QCOMPARE(inhalt.readString(section, key), u"neu"_qs);
+    QCOMPARE(inhalt.bytes(), nachher);
+    if (umbruch == IniInhalt::LineBreak::Lf)
+        return;
+    // The high-score file saves the same bytes.
     const Testdatei dir;
     QVERIFY(dir.schreibe(vorher));
-
-    IniDatei ini(dir.pfad, umbruch);
+    IniDatei ini(dir.pfad);
     ini.writeString(section, key, u"neu"_qs);
-    QCOMPARE(ini.readString(section, key), u"neu"_qs);
     ini.save();
     QCOMPARE(dateiBytes(dir.pfad), nachher);
 }
@@ -1119,12 +1124,9 @@ void TestIniDatei::savesGivenBytesVerbatimAndReadsNoMoreThanAsked()
     // Not INI text: header-like lines, a lone CR, a NUL and no final line break.
     const QByteArray bytes("Zyrabon\n[Platz1]\nName=x\r\n\n[Platz1]\rT250 =0000abcd\0K32", 53);
     {
-        IniDatei datei(kDatei, IniInhalt::LineBreak::Lf);
+        Spielerdatei datei(kDatei, bytes.size());
         QVERIFY(datei.missing());
-        datei.setBytes(bytes);
-        datei.writeInteger(u"Platz1"_qs, u"Score"_qs, 5);
-        datei.setBytes(bytes);
-        datei.save();
+        datei.save(bytes);
     }
     QCOMPARE(dateiBytes(kDatei), bytes);
     QCOMPARE(ohneSperreGelesen(kDatei, bytes.size()), std::optional<QByteArray>(bytes));

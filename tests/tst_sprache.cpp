@@ -265,7 +265,7 @@ QList<Text> alleTexte()
     const QByteArray datenVorher = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
     const QString tabelle = QDir::current().absoluteFilePath(QStringLiteral("Highscore.ini"));
-    const Wiederholungsablage ablage([](const QString &) { return std::vector<Wiederholungsablage::Eintrag>(); });
+    const Wiederholungsablage ablage;
     Form5->NameEdit->setText(QStringLiteral("Anna"));
     Form1->kern().Spiel.Punkte = 100;
     ablage.speichere(begonneneWiederholung(tabelle, QStringLiteral("Anna"), 100, QDateTime::currentDateTimeUtc()));

@@ -16,6 +16,8 @@
 
 #include <limits>
 #include <memory>
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -94,7 +96,7 @@ class WiederholungsablageTest : public QObject
     // The replays, looked at and saved as the table window does; the tables' places matter only to its cleanup.
     static Wiederholungsablage ablage()
     {
-        return Wiederholungsablage([](const QString &) { return std::vector<Wiederholungsablage::Eintrag>(); });
+        return Wiederholungsablage();
     }
 
     void fangeMeldungen()
@@ -269,26 +271,26 @@ private slots:
         QCOMPARE(replays(ordner()).size(), 2);
     }
 
-    void theFolderKeepsAHundredReplaysDroppingFirstThoseThatLeftTheirTableThenTheOldest()
+    void theFolderKeepsAHundredReplaysDroppingFirstThoseOfOtherTablesOldestByTheirFileNames()
     {
         Spiel spiel;
         fangeMeldungen();
         QVERIFY(schreibeDatei(tabelle({{QStringLiteral("Neu"), 1}})));
         const Wiederholungsablage a = ablage();
-        // Ten tables of ten places, each entry with its replay, a minute apart, the first the oldest.
+        // Ten other tables' ten entries, a minute apart, the first the oldest; their files are never made.
+        const auto andere = [this](int t) { return m_ordner->path() + QStringLiteral("/t%1.ini").arg(t); };
         for (int t = 0; t < 10; ++t) {
-            const QString pfad = m_ordner->path() + QStringLiteral("/t%1.ini").arg(t);
-            Plaetze plaetze;
-            for (int k = 0; k < 10; ++k) {
-                plaetze.append({QStringLiteral("S%1-%2").arg(t).arg(k), 100 - k});
-                QVERIFY(a.speichere(begonneneWiederholung(pfad, plaetze.last().name, plaetze.last().score, tag(10 * t + k))));
-            }
-            QVERIFY(schreibeDatei(tabelle(plaetze), pfad));
+            for (int k = 0; k < 10; ++k)
+                QVERIFY(a.speichere(begonneneWiederholung(andere(t), QStringLiteral("S%1-%2").arg(t).arg(k), 100 - k, tag(10 * t + k))));
         }
-        // The newest, but its entry is no longer in its table.
-        const QString t5 = m_ordner->path() + QStringLiteral("/t5.ini");
-        QVERIFY(a.speichere(begonneneWiederholung(t5, QStringLiteral("Weg"), 7, tag(1000))));
-        const QString aeltester = replays(ordner()).first();
+        // This table's entry, the oldest of all, and a replay of an entry that has left this table.
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Neu"), 1, tag(-20))));
+        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Weg"), 7, tag(500))));
+        // Its header says it is the oldest, its file name the newest: the name counts.
+        const QString umbenannt = QStringLiteral("20991231-235959-ZZZZZZ.wiederholung");
+        QVERIFY(schreibeBytes(ordner() + u'/' + umbenannt,
+                              begonneneWiederholung(andere(0), QStringLiteral("Umbenannt"), 5, tag(-100)).text()));
+        const QStringList vorher = replays(ordner());
         // Files that are not the game's replays: neither removed nor counted.
         const QStringList fremde = {QStringLiteral("notizen.txt"), QStringLiteral("20250101-000000-AAAAAA.wiederholung"),
                                     QStringLiteral("20250101-000000-BBBBBB.wiederholung"),
@@ -296,26 +298,116 @@ private slots:
         QVERIFY(schreibeBytes(ordner() + u'/' + fremde[0], "Notiz"));
         QVERIFY(schreibeBytes(ordner() + u'/' + fremde[1], "kein Kopf"));
         QVERIFY(QDir(ordner()).mkdir(fremde[2]));
-        QVERIFY(QFile::link(ordner() + u'/' + aeltester, ordner() + u'/' + fremde[3]));
-        QVERIFY(QFile::copy(ordner() + u'/' + aeltester, ordner() + u'/' + fremde[4]));
-        QCOMPARE(replays(ordner()).size(), 103);
+        QVERIFY(QFile::link(ordner() + u'/' + vorher.first(), ordner() + u'/' + fremde[3]));
+        QVERIFY(QFile::copy(ordner() + u'/' + vorher.first(), ordner() + u'/' + fremde[4]));
+        QCOMPARE(vorher.size(), 103);
 
         Form3->OnActivate();
 
-        QVERIFY(a.finde(t5, {{QStringLiteral("Weg"), 7}})[0].isEmpty());
-        QCOMPARE(replays(ordner()).size(), 102);
-        QVERIFY(replays(ordner()).contains(aeltester));
-
-        // One more whose entry is in its table: now the oldest goes.
-        QVERIFY(a.speichere(begonneneWiederholung(absoluteTabelle(), QStringLiteral("Neu"), 1, tag(2000))));
-        Form3->OnActivate();
-
-        QVERIFY(!replays(ordner()).contains(aeltester));
+        // This table's entry that left it goes, then the two oldest by name of the other tables'.
+        QVERIFY(a.finde(absoluteTabelle(), {{QStringLiteral("Weg"), 7}})[0].isEmpty());
         QVERIFY(!a.finde(absoluteTabelle(), {{QStringLiteral("Neu"), 1}})[0].isEmpty());
-        QCOMPARE(replays(ordner()).size(), 102);
+        const std::vector<QString> erste = a.finde(andere(0), {{QStringLiteral("S0-0"), 100}, {QStringLiteral("S0-1"), 99},
+                                                               {QStringLiteral("S0-2"), 98}, {QStringLiteral("Umbenannt"), 5}});
+        QVERIFY(erste[0].isEmpty());
+        QVERIFY(erste[1].isEmpty());
+        QVERIFY(!erste[2].isEmpty());
+        QCOMPARE(QFileInfo(erste[3]).fileName(), umbenannt);
+        QCOMPARE(replays(ordner()).size(), 100 + 2);
+
+        // One more of another table: the next oldest goes, never this table's live entry.
+        QVERIFY(a.speichere(begonneneWiederholung(andere(9), QStringLiteral("X"), 1, tag(3000))));
+        Form3->OnActivate();
+
+        QVERIFY(a.finde(andere(0), {{QStringLiteral("S0-2"), 98}})[0].isEmpty());
+        QVERIFY(!a.finde(andere(9), {{QStringLiteral("X"), 1}})[0].isEmpty());
+        QVERIFY(!a.finde(absoluteTabelle(), {{QStringLiteral("Neu"), 1}})[0].isEmpty());
+        QCOMPARE(replays(ordner()).size(), 100 + 2);
         for (const QString &fremd : fremde)
             QVERIFY2(QFileInfo::exists(ordner() + u'/' + fremd) || QFileInfo(ordner() + u'/' + fremd).isSymLink(), qPrintable(fremd));
         QVERIFY(m_meldungen.isEmpty());
+    }
+
+    void noPathNamedInsideAReplayIsOpened_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("a FIFO") << u"fifo"_qs;
+        QTest::newRow("a device node") << u"geraet"_qs;
+        QTest::newRow("a large file") << u"gross"_qs;
+    }
+
+    void noPathNamedInsideAReplayIsOpened()
+    {
+        QFETCH(QString, was);
+        const QString genannt = m_daten->filePath(QStringLiteral("genannt"));
+        if (was == u"gross") {
+            // Sparse: a table whose places a reader would have to go through 64 MiB to find.
+            QFile datei(genannt);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QVERIFY(datei.resize(qint64(64) << 20));
+            QVERIFY(datei.seek(datei.size()));
+            QVERIFY(datei.write("\n[Platz1]\r\nName=Anna\r\nScore=1000\r\n") > 0);
+        } else if (!macheArt(was, genannt)) {
+            QSKIP(qPrintable(QStringLiteral("this system does not let the test make %1: %2").arg(was, QString::fromLocal8Bit(strerror(errno)))));
+        }
+        // Every opening of what the replay names is told here.
+        const int beobachter = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(beobachter >= 0);
+        const auto geoeffnet = [beobachter] {
+            alignas(inotify_event) char puffer[4096];
+            return ::read(beobachter, puffer, sizeof puffer) > 0;
+        };
+        QVERIFY(::inotify_add_watch(beobachter, QFile::encodeName(genannt).constData(), IN_OPEN | IN_ACCESS) >= 0);
+        Spiel spiel;
+        fangeMeldungen();
+        QVERIFY(schreibeDatei(tabelle(kZehn)));
+        const Wiederholungsablage a = ablage();
+        QVERIFY(a.speichere(begonneneWiederholung(genannt, QStringLiteral("Anna"), 1000, tag(1))));
+        Form5->NameEdit->setText(QStringLiteral("Neu"));
+        Form1->kern().Spiel.Punkte = 500;
+
+        Form3->OnActivate();
+        Form3->besteWiederholung();
+
+        QVERIFY(m_meldungen.isEmpty());
+        QCOMPARE(ausDatei()[0], kZehn[0]);
+        QVERIFY(!geoeffnet());
+        // What the game left alone: the replay naming it is another table's, and is kept.
+        QCOMPARE(replays(ordner()).size(), 1);
+        // The watch does see an opening, so its silence above means one.
+        const int fd = ::open(QFile::encodeName(genannt).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            QVERIFY(geoeffnet());
+        }
+        ::close(beobachter);
+    }
+
+    void aSaveRemovesTheLeftoverNewFilesOfAnyReplayAndNothingElse()
+    {
+        QVERIFY(QDir().mkpath(ordner()));
+        const QString eigene = QStringLiteral("20260101-000000-AbCdEf.wiederholung");
+        QVERIFY(schreibeBytes(ordner() + u'/' + eigene, begonneneWiederholung(absoluteTabelle(), kName, 10, tag(1)).text()));
+        // What a save killed half way leaves: the new file of a replay, kept or never finished.
+        const QStringList reste = {eigene + QStringLiteral(".neu.AbC123"),
+                                   QStringLiteral("20250505-121212-XyZ789.wiederholung.neu.000000")};
+        const QStringList fremde = {QStringLiteral("notizen.txt.neu.AbC123"), QStringLiteral("Highscore.ini.neu.AbC123"),
+                                    eigene + QStringLiteral(".neu.AbC12"), eigene + QStringLiteral(".neu.AbC12-"),
+                                    QStringLiteral("alt.wiederholung.neu.AbC123")};
+        for (const QString &name : reste + fremde)
+            QVERIFY(schreibeBytes(ordner() + u'/' + name, "halb"));
+        const QString fifo = eigene + QStringLiteral(".neu.FiFo00");
+        QCOMPARE(::mkfifo(QFile::encodeName(ordner() + u'/' + fifo).constData(), 0644), 0);
+
+        QVERIFY(ablage().speichere(begonneneWiederholung(absoluteTabelle(), kName, 20, tag(2))));
+
+        for (const QString &rest : reste)
+            QVERIFY2(!QFileInfo::exists(ordner() + u'/' + rest), qPrintable(rest));
+        for (const QString &fremd : fremde)
+            QVERIFY2(QFileInfo::exists(ordner() + u'/' + fremd), qPrintable(fremd));
+        QCOMPARE(art(ordner() + u'/' + fifo), mode_t(S_IFIFO));
+        QCOMPARE(replays(ordner()).size(), 2);
+        QVERIFY(QFileInfo::exists(ordner() + u'/' + eigene));
     }
 
     void whatStandsInTheReplaysPlaceIsNeverReplacedNorWaitedOnAndTheTableStillSaves_data()
