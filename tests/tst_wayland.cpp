@@ -5,6 +5,7 @@
 #include "Buehne.h"
 #include "Tastatur.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -47,6 +48,9 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         QVERIFY(m_ordner.isValid());
         QDir::setCurrent(m_ordner.path());
+        // M saves the choice: it stays in folders of this program's own, not the ones the other tests share.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ordner.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_ordner.filePath(QStringLiteral("data"))));
         vorheriger = qInstallMessageHandler(merke);
     }
 
