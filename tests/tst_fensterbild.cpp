@@ -15,10 +15,16 @@ namespace {
 // the test: each look at the store sees a still picture.
 constexpr int Stillstand = 24 * 3600 * 1000;
 
+// Runs xdotool with the arguments; true when it succeeded.
+bool xdotool(const QStringList &argumente)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), argumente) == 0;
+}
+
 // Shows workspace nummer (from 0) of the window manager's; true when it took the request.
 bool zeigeArbeitsflaeche(int nummer)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QString::number(nummer)}) == 0;
+    return xdotool({QStringLiteral("set_desktop"), QString::number(nummer)});
 }
 
 // The playfield as the box paints it now, the words laid over it included.
@@ -39,6 +45,8 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // Two workspaces, whatever the window manager's settings give.
+        QVERIFY(xdotool({QStringLiteral("set_num_desktops"), QStringLiteral("2")}));
         QVERIFY(m_ordner.isValid());
         QDir::setCurrent(m_ordner.path());
     }
