@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QtEndian>
+#include <QtMath>
 
 #include <cstring>
 #include <optional>
@@ -138,42 +139,60 @@ QImage alsRgb(const QImage &bild)
     return rgb;
 }
 
-// A widget's own picture as it paints it, children included, on black.
-QImage bildVon(QWidget *widget)
+// A widget's own picture as it paints it at verhaeltnis device pixels a window pixel, children
+// included, on black.
+QImage bildVon(QWidget *widget, qreal verhaeltnis)
 {
-    QImage bild(widget->size() * widget->devicePixelRatioF(), QImage::Format_RGB32);
-    bild.setDevicePixelRatio(widget->devicePixelRatioF());
+    const QSizeF groesse = QSizeF(widget->size()) * verhaeltnis;
+    QImage bild(qCeil(groesse.width()), qCeil(groesse.height()), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::black);
     widget->render(&bild);
     return alsRgb(bild);
 }
 
-// The main window's client area as the game designs it, in device pixels: in a window its content
-// as it stands; full screen that content scaled by the stage's factor, centred on black.
-QImage gezeichneteFlaeche()
+// The device pixels of its window that a widget covers whole.
+QRect geraetepunkte(const QWidget *widget)
 {
-    Buehne *buehne = Form1->buehne();
-    const QImage inhalt = bildVon(buehne->content());
-    if (!buehne->scaled())
-        return inhalt;
-    QImage flaeche(buehne->size() * buehne->devicePixelRatioF(), QImage::Format_RGB32);
-    flaeche.fill(Qt::black);
-    const int k = buehne->factor();
-    const QPoint ecke = buehne->mapTo(Form1, QPoint(0, 0)) * buehne->devicePixelRatioF();
-    QPainter p(&flaeche);
-    p.drawImage(buehne->pictureArea().topLeft() - ecke, inhalt.scaled(inhalt.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    return flaeche;
+    const qreal verhaeltnis = widget->devicePixelRatioF();
+    const QPoint ecke = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QPoint oben(qCeil(ecke.x() * verhaeltnis), qCeil(ecke.y() * verhaeltnis));
+    const QPoint unten(qFloor((ecke.x() + widget->width()) * verhaeltnis), qFloor((ecke.y() + widget->height()) * verhaeltnis));
+    return {oben, unten - QPoint(1, 1)};
 }
 
-// Where a part of the content (in its own pixels) stands in the client area's picture.
-QRect inDerFlaeche(const QRect &imInhalt)
+// A widget's part of its window's picture, as the window paints it: at a fractional scale where the
+// widget stands in the window decides how its pixels fall on the device's, so it is not painted alone.
+QImage imFenster(QWidget *widget)
+{
+    return bildVon(widget->window(), widget->devicePixelRatioF()).copy(geraetepunkte(widget));
+}
+
+// The main window's picture as the game designs it, in device pixels: in a window as its widgets
+// paint it; full screen the content's designed picture, each of its pixels a block of the stage's
+// factor, centred on black, at every scale of the screen.
+QImage gezeichnetesFenster()
+{
+    QImage fenster = bildVon(Form1, Form1->devicePixelRatioF());
+    Buehne *buehne = Form1->buehne();
+    if (buehne->scaled()) {
+        const QImage inhalt = bildVon(buehne->content(), 1);
+        const int k = buehne->factor();
+        QPainter p(&fenster);
+        p.drawImage(buehne->pictureArea().topLeft(), inhalt.scaled(inhalt.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return fenster;
+}
+
+// Where a widget of the content stands in the main window's picture.
+QRect imBild(const QWidget *teil)
 {
     Buehne *buehne = Form1->buehne();
     if (!buehne->scaled())
-        return imInhalt;
+        return geraetepunkte(teil);
     const int k = buehne->factor();
-    const QPoint ecke = buehne->mapTo(Form1, QPoint(0, 0)) * buehne->devicePixelRatioF();
-    return {buehne->pictureArea().topLeft() - ecke + imInhalt.topLeft() * k, imInhalt.size() * k};
+    const QRect r(teil->mapTo(buehne->content(), QPoint(0, 0)), teil->size());
+    return {buehne->pictureArea().topLeft() + r.topLeft() * k, r.size() * k};
 }
 
 QString farbe(QRgb rgb)
@@ -249,31 +268,36 @@ struct Befund
     }
 };
 
-// One photograph compared with the client area as drawn. The client area is found by the banner at its
-// place in it, or, where the banner is not shown as drawn, by the menu bar above it.
+// One photograph compared with the client area as drawn. The window is found by the banner at its
+// place in it, or, where the banner is not shown as drawn, by the menu bar above the client area.
 Befund vergleiche()
 {
     Befund befund;
     QString fehler;
     befund.foto = fotografiere(&fehler);
-    befund.gezeichnet = gezeichneteFlaeche();
+    const QImage fenster = gezeichnetesFenster();
+    const QRect client = geraetepunkte(Form1->buehne());
+    befund.gezeichnet = fenster.copy(client);
     if (befund.foto.isNull()) {
         befund.erstes = fehler;
         return befund;
     }
-    const QRect banner = inDerFlaeche(Form1->Image2->geometry());
+    // The window's top-left device pixel in the photograph.
     std::optional<QPoint> ursprung;
-    if (const auto fund = fundort(befund.foto, befund.gezeichnet.copy(banner))) {
+    const QRect banner = imBild(Form1->Image2);
+    const QRect leiste = geraetepunkte(Form1->menuBar());
+    if (const auto fund = fundort(befund.foto, fenster.copy(banner))) {
         ursprung = *fund - banner.topLeft();
         befund.anker = QStringLiteral("the banner");
-    } else if (const auto leiste = fundort(befund.foto, bildVon(Form1->menuBar()))) {
-        const qreal verhaeltnis = Form1->devicePixelRatioF();
-        ursprung = *leiste + (Form1->buehne()->mapTo(Form1, QPoint(0, 0)) - Form1->menuBar()->mapTo(Form1, QPoint(0, 0))) * verhaeltnis;
-        befund.anker = QStringLiteral("the menu bar");
+    } else if (Form1->menuBar()->isVisible()) {
+        if (const auto fund = fundort(befund.foto, fenster.copy(leiste))) {
+            ursprung = *fund - leiste.topLeft();
+            befund.anker = QStringLiteral("the menu bar");
+        }
     }
     if (!ursprung)
         return befund;
-    const QRect flaeche(*ursprung, befund.gezeichnet.size());
+    const QRect flaeche(*ursprung + client.topLeft(), befund.gezeichnet.size());
     befund.gezeigt = befund.foto.copy(flaeche);
     befund.abweichend = 0;
     for (int y = 0; y < flaeche.height(); ++y) {
@@ -320,7 +344,7 @@ QString zeigtGezeichnetes(const QString &schritt)
 // covers the dialog there. On giving up saves the last photograph and says so. Empty when it stood there.
 QString zeigtDialog(const QString &schritt)
 {
-    const QImage banner = bildVon(Form5->Image1);
+    const QImage banner = imFenster(Form5->Image1);
     QImage foto;
     QString fehler;
     QElapsedTimer uhr;

@@ -3,10 +3,15 @@
 
 #include "Bildschirm.h"
 #include "Buehne.h"
+#include "Tastatur.h"
 
-#include <QScreen>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QScreen>
+#include <QSignalSpy>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -43,6 +48,9 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         QVERIFY(m_ordner.isValid());
         QDir::setCurrent(m_ordner.path());
+        // M saves the choice: it stays in folders of this program's own, not the ones the other tests share.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ordner.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_ordner.filePath(QStringLiteral("data"))));
         vorheriger = qInstallMessageHandler(merke);
     }
 
@@ -103,6 +111,55 @@ private slots:
         QTest::keyClick(Form1->windowHandle(), Qt::Key_F11);
         QTRY_COMPARE(Form1->size(), fenster);
         QVERIFY(!Form1->buehne()->scaled());
+    }
+
+    void aLetterOfALayoutWithoutLatinLettersActsAsTheUsLetterOfItsKey_data()
+    {
+        // What the key types on the player's layout, and its XKB keycode: on Wayland a key event's
+        // native scan code is its keycode, and 33 and 58 carry P and M on the US layout. The headless
+        // compositor has no keyboard of its own, so Qt, as with a Cyrillic layout alone, adds no Latin key.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<quint32>("keycode");
+        QTest::addColumn<int>("lateinisch"); // the US letter of the key, or 0 for none
+        QTest::addColumn<bool>("haelt");
+        QTest::addColumn<int>("stummgeschaltet");
+        QTest::newRow("З on the key of P holds the game")
+            << QStringLiteral("з") << int(QChar(u'З').unicode()) << 33u << int(Qt::Key_P) << true << 0;
+        QTest::newRow("Ь on the key of M mutes")
+            << QStringLiteral("ь") << int(QChar(u'Ь').unicode()) << 58u << int(Qt::Key_M) << false << 1;
+        // The French layout has a comma where the US one has M: a key that is no letter is only itself.
+        QTest::newRow("a comma on the key of M is only a comma")
+            << QStringLiteral(",") << int(Qt::Key_Comma) << 58u << 0 << false << 0;
+    }
+
+    void aLetterOfALayoutWithoutLatinLettersActsAsTheUsLetterOfItsKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, taste);
+        QFETCH(quint32, keycode);
+        QFETCH(int, lateinisch);
+        QFETCH(bool, haelt);
+        QFETCH(int, stummgeschaltet);
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Start1Click();
+        QSignalSpy stumm(Form1, &TForm1::stummschaltenGewaehlt);
+
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, keycode, 0, 0, text);
+        const QList<int> tasten = keysOf(&druck);
+        QCOMPARE(tasten.first(), taste);
+        QCOMPARE(tasten.contains(lateinisch), lateinisch != 0);
+        for (const int t : {int(Qt::Key_P), int(Qt::Key_M)})
+            QCOMPARE(tasten.contains(t), t == lateinisch);
+
+        // The press as the platform delivers it to the main window.
+        for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleExtendedKeyEvent(Form1->windowHandle(), art, taste, Qt::NoModifier, keycode, 0, 0, text);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCOMPARE(Form1->pausiert(), haelt);
+        QCOMPARE(Form1->Timer2->isActive(), !haelt);
+        QCOMPARE(stumm.size(), stummgeschaltet);
     }
 
     void cleanupTestCase()
