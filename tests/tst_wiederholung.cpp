@@ -14,6 +14,30 @@ Wiederholung gelesen(const QByteArray &text)
     return *gelesen.wiederholung;
 }
 
+// n keys as the file holds them.
+QByteArray tasten(int n)
+{
+    QByteArrayList woerter;
+    for (int i = 0; i < n; ++i)
+        woerter.append(i % 2 == 0 ? "K37" : "K39");
+    return woerter.join(' ');
+}
+
+// A short game's replay with these events (words as the file holds them, fewer than Pruefabstand
+// ticks) in place of its own, the tick count in its header made to fit.
+QByteArray mitEreignissen(const QByteArray &ereignisse)
+{
+    const QByteArray datei = spiele(5, Mittel, 60).wiederholung.text();
+    QByteArray kopf = datei.first(datei.indexOf("\n\n") + 2);
+    int ticks = 0;
+    for (const QByteArray &wort : ereignisse.split(' '))
+        if (wort.startsWith('T'))
+            ticks += wort.mid(1).toInt();
+    const qsizetype zeile = kopf.indexOf("\nTicks: ") + 1;
+    kopf.replace(zeile, kopf.indexOf('\n', zeile) - zeile, "Ticks: " + QByteArray::number(ticks));
+    return kopf + ereignisse + '\n';
+}
+
 } // namespace
 
 class WiederholungTest : public QObject
@@ -188,6 +212,54 @@ private slots:
         const auto gelesen = liesWiederholung(datei);
         QVERIFY(!gelesen.wiederholung);
         QCOMPARE(int(gelesen.fehler), fehler);
+    }
+
+    void eventsBetweenTwoTicksAreBoundedAlikeByTheReaderAndTheRecorder_data()
+    {
+        QTest::addColumn<QByteArray>("ereignisse");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("two steps between two ticks") << QByteArray("T1 S S T1") << false;
+        QTest::newRow("two fires between two ticks") << QByteArray("T1 F F T1") << false;
+        QTest::newRow("two steps before the first tick") << QByteArray("S S T1") << false;
+        QTest::newRow("two fires after the last tick") << QByteArray("T1 K37 F F") << false;
+        QTest::newRow("49 keys between two ticks") << "T2 " + tasten(49) + " T1" << false;
+        QTest::newRow("49 keys before the first tick") << tasten(49) + " T1" << false;
+        QTest::newRow("48 keys between two ticks") << "T2 " + tasten(48) + " T1" << true;
+        QTest::newRow("a step, a fire and keys in one gap") << QByteArray("S K32 F T1 K37 S F K39 T3 F T1 S") << true;
+        QTest::newRow("many keys after the last tick") << "T1 S " + tasten(5000) << true;
+        QTest::newRow("a step, a fire and many keys after the last tick") << "T1 " + tasten(100) + " S F" << true;
+    }
+    void eventsBetweenTwoTicksAreBoundedAlikeByTheReaderAndTheRecorder()
+    {
+        QFETCH(QByteArray, ereignisse);
+        QFETCH(bool, angenommen);
+        const QByteArray datei = mitEreignissen(ereignisse);
+        const GeleseneWiederholung gelesen = liesWiederholung(datei);
+        QCOMPARE(gelesen.wiederholung.has_value(), angenommen);
+        if (!angenommen)
+            QCOMPARE(int(gelesen.fehler), int(Wiederholungsfehler::Beschaedigt));
+
+        // The same events as the core hands them to the recorder.
+        Wiederholung w = gelesen.wiederholung ? *gelesen.wiederholung : liesWiederholungskopf(datei).wiederholung.value();
+        Aufzeichnung aufzeichnung;
+        aufzeichnung.beginne(w.aufzeichnung.einstellungen(), w.aufzeichnung.startstand(), w.aufzeichnung.zufall());
+        for (const QByteArray &wort : ereignisse.split(' ')) {
+            if (wort == "S")
+                aufzeichnung.schritt();
+            else if (wort == "F")
+                aufzeichnung.feuer();
+            else if (wort.startsWith('K'))
+                aufzeichnung.taste(wort.mid(1).toInt());
+            else
+                for (int i = wort.mid(1).toInt(); i > 0; --i)
+                    aufzeichnung.tick(w.aufzeichnung.startstand());
+        }
+        QCOMPARE(aufzeichnung.gueltig(), angenommen);
+        if (angenommen) {
+            QCOMPARE(aufzeichnung.text(), gelesen.wiederholung->aufzeichnung.text());
+            w.aufzeichnung = aufzeichnung;
+            QVERIFY(liesWiederholung(w.text()).wiederholung);
+        }
     }
 
     void aFileTooLargeIsRefusedBeforeItIsRead()
