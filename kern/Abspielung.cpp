@@ -69,11 +69,11 @@ bool Abspielung::bisZumTick()
 
 void Abspielung::bisZumEnde()
 {
-    while (!m_abweichung && bisZumTick()) {
+    while (bisZumTick()) {
     }
 }
 
-Pruefergebnis pruefe(const Wiederholung &wiederholung)
+Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *abbrechen)
 {
     QImage bild(390, 390, QImage::Format_RGB32);
     Zeichenflaeche feld(&bild);
@@ -81,13 +81,19 @@ Pruefergebnis pruefe(const Wiederholung &wiederholung)
     LcgSpaltenzufall zufall;
     Spielkern kern(feld, klang, zufall);
     Abspielung abspielung(kern, zufall, wiederholung.aufzeichnung);
-    abspielung.starte();
-    abspielung.bisZumEnde();
     Pruefergebnis ergebnis;
+    const auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(std::memory_order_relaxed); };
+    abspielung.starte();
+    do {
+        if (abspielung.ticks() % Aufzeichnung::Pruefabstand == 0 && abgebrochen()) {
+            ergebnis.abgebrochen = true;
+            break;
+        }
+    } while (abspielung.bisZumTick());
     ergebnis.nachgespielt = kern.Spiel.Punkte;
     ergebnis.ticks = abspielung.ticks();
     ergebnis.abweichung = abspielung.abweichung();
-    ergebnis.schlussStimmt = !ergebnis.abweichung && Pruefwert(kern.Spiel) == wiederholung.schlusswert;
-    ergebnis.punkteStimmen = kern.Spiel.Punkte == wiederholung.punkte;
+    ergebnis.schlussStimmt = !ergebnis.abgebrochen && Pruefwert(kern.Spiel) == wiederholung.schlusswert;
+    ergebnis.punkteStimmen = !ergebnis.abgebrochen && kern.Spiel.Punkte == wiederholung.punkte;
     return ergebnis;
 }

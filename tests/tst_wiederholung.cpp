@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
 // The replay of a short game read back from its file's bytes.
@@ -140,10 +142,57 @@ private slots:
         QVERIFY(gelesen.wiederholung);
         const Pruefergebnis ergebnis = pruefe(*gelesen.wiederholung);
         QVERIFY(!ergebnis.stimmt());
+        QVERIFY(!ergebnis.abgebrochen);
         QVERIFY(ergebnis.abweichung);
         const std::int64_t erwartet = art == 1 ? ticksDavor
                                                 : (ticksDavor / Aufzeichnung::Pruefabstand + 1) * Aufzeichnung::Pruefabstand;
         QCOMPARE(*ergebnis.abweichung, erwartet);
+
+        // The check plays on to the recording's end: the score it tells is the one the replay reaches.
+        Kernumgebung u(true);
+        Abspielung abspielung(u.kern, u.echterZufall, gelesen.wiederholung->aufzeichnung);
+        abspielung.starte();
+        while (abspielung.bisZumTick()) {
+        }
+        QCOMPARE(ergebnis.ticks, runde.wiederholung.aufzeichnung.ticks());
+        QCOMPARE(ergebnis.nachgespielt, u.spiel().Punkte);
+        if (art == 1)
+            QCOMPARE(ergebnis.nachgespielt, runde.wiederholung.punkte);
+    }
+
+    void aCheckLooksAtItsCancelFlag_data()
+    {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("not cancelled") << false;
+    }
+    void aCheckLooksAtItsCancelFlag()
+    {
+        QFETCH(bool, abbrechen);
+        const Wiederholung w = spiele(3, Schwer, 60).wiederholung;
+        const std::atomic<bool> flagge(abbrechen);
+        const Pruefergebnis ergebnis = pruefe(w, &flagge);
+        QCOMPARE(ergebnis.abgebrochen, abbrechen);
+        QCOMPARE(ergebnis.stimmt(), !abbrechen);
+        QCOMPARE(ergebnis.ticks, abbrechen ? 0 : w.aufzeichnung.ticks());
+    }
+
+    void checksOnWorkerThreadsSideBySideAgreeWithOneOnThisThread()
+    {
+        const Wiederholung w = spiele(4, Schwer, 120).wiederholung;
+        const Pruefergebnis hier = pruefe(w);
+        QVERIFY(hier.stimmt());
+        std::vector<Pruefergebnis> ergebnisse(4);
+        std::vector<std::thread> faeden;
+        for (Pruefergebnis &ergebnis : ergebnisse)
+            faeden.emplace_back([&w, &ergebnis] { ergebnis = pruefe(w); });
+        for (std::thread &faden : faeden)
+            faden.join();
+        for (const Pruefergebnis &ergebnis : ergebnisse) {
+            QVERIFY(ergebnis.stimmt());
+            QCOMPARE(ergebnis.ticks, hier.ticks);
+            QCOMPARE(ergebnis.nachgespielt, hier.nachgespielt);
+        }
     }
 
     void aRecordingNeedsNoAllocationPerTick()
