@@ -37,12 +37,12 @@ void Abspielung::spieleTick()
         m_abweichung = m_ticks;
 }
 
-bool Abspielung::bisZumTick()
+bool Abspielung::bisZumTick(std::size_t hoechstens)
 {
     const auto &ereignisse = m_aufzeichnung.ereignisse();
     if (amEnde())
         return false;
-    while (!amEnde()) {
+    for (std::size_t gespielt = 0; !amEnde() && gespielt < hoechstens; ++gespielt) {
         const Aufzeichnung::Ereignis &e = ereignisse[m_naechstes];
         switch (e.art) {
         case Aufzeichnung::Art::Ticks:
@@ -84,12 +84,16 @@ Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *
     Pruefergebnis ergebnis;
     const auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(std::memory_order_relaxed); };
     abspielung.starte();
-    do {
-        if (abspielung.ticks() % Aufzeichnung::Pruefabstand == 0 && abgebrochen()) {
+    for (bool nachsehen = true;;) {
+        if (nachsehen && abgebrochen()) {
             ergebnis.abgebrochen = true;
             break;
         }
-    } while (abspielung.bisZumTick());
+        const std::int64_t vorher = abspielung.ticks();
+        if (!abspielung.bisZumTick(Aufzeichnung::Pruefabstand))
+            break;
+        nachsehen = abspielung.ticks() == vorher || abspielung.ticks() % Aufzeichnung::Pruefabstand == 0;
+    }
     ergebnis.nachgespielt = kern.Spiel.Punkte;
     ergebnis.ticks = abspielung.ticks();
     ergebnis.abweichung = abspielung.abweichung();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class LcgSpaltenzufall;
@@ -19,8 +20,10 @@ public:
 
     // Starts the recorded game on the core.
     void starte();
-    // Plays the events up to and including the next tick; false when no event was left.
-    bool bisZumTick();
+    // Plays the events up to and including the next tick, or only the next hoechstens events where no
+    // tick comes sooner (hoechstens at least 1; the keys after a game's last tick are any number); false
+    // when no event was left.
+    bool bisZumTick(std::size_t hoechstens = std::numeric_limits<std::size_t>::max());
     // Plays what is left, to the recording's end, a difference or not.
     void bisZumEnde();
     bool amEnde() const { return m_naechstes >= m_aufzeichnung.ereignisse().size(); }
@@ -56,6 +59,7 @@ struct Pruefergebnis
 
 // Plays the replay on a core of its own with no window, no sound and no timers, as fast as the rules
 // run, to the recording's end whatever differs on the way. When abbrechen is given it is looked at
-// every Aufzeichnung::Pruefabstand ticks; once it holds true the check ends, cancelled. Touches
+// every Aufzeichnung::Pruefabstand ticks (and as often among events without a tick); once it holds
+// true the check ends, cancelled. Touches
 // nothing another thread uses: any thread may run it.
 Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *abbrechen = nullptr);

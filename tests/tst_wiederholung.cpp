@@ -177,6 +177,24 @@ private slots:
         QCOMPARE(ergebnis.ticks, abbrechen ? 0 : w.aufzeichnung.ticks());
     }
 
+    void keysAfterTheLastTickArePlayedInSlicesWhenAsked()
+    {
+        const auto gelesen = liesWiederholung(mitEreignissen("T1 " + tasten(600)));
+        QVERIFY(gelesen.wiederholung);
+        Kernumgebung u(true);
+        Abspielung abspielung(u.kern, u.echterZufall, gelesen.wiederholung->aufzeichnung);
+        abspielung.starte();
+        QVERIFY(abspielung.bisZumTick(250));
+        QCOMPARE(abspielung.ticks(), 1);
+        // 600 keys in slices of 250: three calls, the recording's end after the third.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!abspielung.amEnde());
+            QVERIFY(abspielung.bisZumTick(250));
+        }
+        QVERIFY(abspielung.amEnde());
+        QVERIFY(!abspielung.bisZumTick(250));
+    }
+
     void checksOnWorkerThreadsSideBySideAgreeWithOneOnThisThread()
     {
         const Wiederholung w = spiele(4, Schwer, 120).wiederholung;
