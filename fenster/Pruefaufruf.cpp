@@ -76,6 +76,20 @@ QString sichtbar(const QString &text)
     return aus;
 }
 
+// How many bytes a UTF-8 sequence that starts with b holds; 0 for a byte no sequence starts with.
+qsizetype utf8Laenge(unsigned char b)
+{
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xc2 && b <= 0xdf)
+        return 2;
+    if (b >= 0xe0 && b <= 0xef)
+        return 3;
+    if (b >= 0xf0 && b <= 0xf4)
+        return 4;
+    return 0;
+}
+
 // A path's bytes as sichtbar() shows text, each byte that is not part of valid UTF-8 as \xHH.
 QString sichtbar(QByteArrayView pfad)
 {
@@ -83,7 +97,7 @@ QString sichtbar(QByteArrayView pfad)
     qsizetype i = 0;
     while (i < pfad.size()) {
         const auto b = static_cast<unsigned char>(pfad[i]);
-        const qsizetype laenge = b < 0x80 ? 1 : b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
+        const qsizetype laenge = utf8Laenge(b);
         if (laenge > 0 && i + laenge <= pfad.size() && pfad.sliced(i, laenge).isValidUtf8()) {
             aus += sichtbar(QString::fromUtf8(pfad.sliced(i, laenge)));
             i += laenge;

@@ -60,6 +60,5 @@ struct Pruefergebnis
 // Plays the replay on a core of its own with no window, no sound and no timers, as fast as the rules
 // run, to the recording's end whatever differs on the way. When abbrechen is given it is looked at
 // every Aufzeichnung::Pruefabstand ticks (and as often among events without a tick); once it holds
-// true the check ends, cancelled. Touches
-// nothing another thread uses: any thread may run it.
+// true the check ends, cancelled. Touches nothing another thread uses: any thread may run it.
 Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *abbrechen = nullptr);

@@ -291,6 +291,7 @@ private slots:
         QTest::newRow("two fires after the last tick") << QByteArray("T1 K37 F F") << false;
         QTest::newRow("49 keys between two ticks") << "T2 " + tasten(49) + " T1" << false;
         QTest::newRow("49 keys before the first tick") << tasten(49) + " T1" << false;
+        QTest::newRow("a key code past 0xffff") << QByteArray("T1 K70000 T1") << false;
         QTest::newRow("48 keys between two ticks") << "T2 " + tasten(48) + " T1" << true;
         QTest::newRow("a step, a fire and keys in one gap") << QByteArray("S K32 F T1 K37 S F K39 T3 F T1 S") << true;
         QTest::newRow("many keys after the last tick") << "T1 S " + tasten(5000) << true;
