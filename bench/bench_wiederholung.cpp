@@ -1,6 +1,9 @@
 // What replays cost:
 //   Verify          a recorded ten-minute game at the fastest settings (12 ms tick) checked with pruefe(),
 //                   headless; the counter realtime_x is how many times faster than it was played;
+//   VerifyLongest   the longest replay the reader takes, Aufzeichnung::MaxTicks ticks (more than 13 hours
+//                   at the 12 ms tick) recorded by the core: the formation's steps at their rate and the
+//                   scripted player's keys, without enemy fire so that the game lasts; checked with pruefe();
 //   Tick/recording  a tick on a full scene over the core alone, without (0) and with (1) the game
 //                   recording it, for recording's cost per tick.
 
@@ -42,6 +45,51 @@ void Verify(benchmark::State &state)
     state.counters["realtime_x"] = benchmark::Counter(spielzeit, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+const Wiederholung &laengste()
+{
+    static const Wiederholung w = [] {
+        Kernumgebung u(true);
+        Aufzeichnung aufzeichnung;
+        u.kern.setAufzeichnung(&aufzeichnung);
+        u.einstellungen = Schwer;
+        u.start();
+        const std::int64_t schritt = Schwer.OptBewegung / Schwer.OptSchussTempo;
+        for (std::int64_t i = 1; i <= Aufzeichnung::MaxTicks; ++i) {
+            if (i % schritt == 0)
+                u.kern.Formationsschritt();
+            if (i % 3 == 0)
+                if (const int taste = Testspieler::spielerTaste(u.spiel()))
+                    u.kern.Taste(taste);
+            u.kern.Tick();
+        }
+        Wiederholung wiederholung;
+        wiederholung.name = QStringLiteral("Dauer");
+        wiederholung.punkte = u.spiel().Punkte;
+        wiederholung.aufzeichnung = aufzeichnung;
+        wiederholung.schlusswert = Pruefwert(u.spiel());
+        return wiederholung;
+    }();
+    return w;
+}
+
+void VerifyLongest(benchmark::State &state)
+{
+    const Wiederholung &w = laengste();
+    if (!w.aufzeichnung.gueltig() || w.aufzeichnung.ticks() != Aufzeichnung::MaxTicks) {
+        state.SkipWithError("the long game was not recorded whole");
+        return;
+    }
+    for (auto _ : state) {
+        const Pruefergebnis ergebnis = pruefe(w);
+        if (!ergebnis.stimmt())
+            state.SkipWithError("the replay does not agree");
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    state.counters["ticks"] = double(w.aufzeichnung.ticks());
+    state.counters["events"] = double(w.aufzeichnung.ereignisse().size());
+    state.counters["file_bytes"] = double(w.text().size());
+}
+
 void Tick(benchmark::State &state)
 {
     Kernumgebung u(true);
@@ -62,6 +110,7 @@ void Tick(benchmark::State &state)
 } // namespace
 
 BENCHMARK(Verify)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerifyLongest)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Tick)->ArgName("recording")->Arg(0)->Arg(1);
 
 int main(int argc, char **argv)

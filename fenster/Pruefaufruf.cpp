@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cstring>
+
 namespace {
 
 // The texts' context for the translations.
@@ -47,33 +49,116 @@ QString wiederholungsfehler(Wiederholungsfehler fehler, const QString &pfad)
     return Pruefen::tr("%1 ist keine Wiederholung").arg(pfad);
 }
 
-// The name on one line: a control character in it is shown as a blank.
-QString einzeilig(QString name)
+// A character that would act on a terminal or break the line: Unicode's control characters (C0,
+// DEL, C1) and the line and paragraph separators.
+bool wirkt(char16_t c)
 {
-    for (QChar &c : name) {
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
+    return QChar::category(char32_t(c)) == QChar::Other_Control || c == u'\u2028' || c == u'\u2029';
+}
+
+QString escape(unsigned wert, int stellen)
+{
+    return (stellen == 2 ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+           + QString::number(wert, 16).toUpper().rightJustified(stellen, u'0');
+}
+
+// The text on one line as it reads: every character that would act shown as \xHH, or \uHHHH above 0xFF.
+QString sichtbar(const QString &text)
+{
+    QString aus;
+    aus.reserve(text.size());
+    for (const QChar c : text) {
+        if (wirkt(c.unicode()))
+            aus += escape(c.unicode(), c.unicode() <= 0xff ? 2 : 4);
+        else
+            aus += c;
     }
-    return name;
+    return aus;
+}
+
+// How many bytes a UTF-8 sequence that starts with b holds; 0 for a byte no sequence starts with.
+qsizetype utf8Laenge(unsigned char b)
+{
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xc2 && b <= 0xdf)
+        return 2;
+    if (b >= 0xe0 && b <= 0xef)
+        return 3;
+    if (b >= 0xf0 && b <= 0xf4)
+        return 4;
+    return 0;
+}
+
+// A path's bytes as sichtbar() shows text, each byte that is not part of valid UTF-8 as \xHH.
+QString sichtbar(QByteArrayView pfad)
+{
+    QString aus;
+    qsizetype i = 0;
+    while (i < pfad.size()) {
+        const auto b = static_cast<unsigned char>(pfad[i]);
+        const qsizetype laenge = utf8Laenge(b);
+        if (laenge > 0 && i + laenge <= pfad.size() && pfad.sliced(i, laenge).isValidUtf8()) {
+            aus += sichtbar(QString::fromUtf8(pfad.sliced(i, laenge)));
+            i += laenge;
+        } else {
+            aus += escape(b, 2);
+            ++i;
+        }
+    }
+    return aus;
+}
+
+bool istPruefwort(const char *wort)
+{
+    return std::strncmp(wort, "--verify", 8) == 0 && (wort[8] == '\0' || wort[8] == '=');
 }
 
 } // namespace
 
-int pruefeDatei(const QString &pfad, QTextStream &aus, QTextStream &fehler)
+Pruefaufruf leseAufruf(int argc, const char *const *argv)
 {
+    int pruefwoerter = 0;
+    for (int i = 1; i < argc; ++i)
+        pruefwoerter += istPruefwort(argv[i]) ? 1 : 0;
+    if (pruefwoerter == 0)
+        return {};
+    Pruefaufruf falsch{Pruefaufruf::Art::Falsch, {}};
+    if (pruefwoerter != 1)
+        return falsch;
+    QByteArray datei;
+    if (argc == 3 && std::strcmp(argv[1], "--verify") == 0)
+        datei = argv[2];
+    else if (argc == 2 && argv[1][8] == '=')
+        datei = argv[1] + 9;
+    if (datei.isEmpty())
+        return falsch;
+    return {Pruefaufruf::Art::Datei, datei};
+}
+
+QString aufrufHinweis()
+{
+    return Pruefen::tr("Aufruf: zyrabon --verify DATEI oder zyrabon --verify=DATEI, genau eine Wiederholung je Aufruf");
+}
+
+int pruefeDatei(const QByteArray &pfad, QTextStream &aus, QTextStream &fehler)
+{
+    const QString name = sichtbar(QByteArrayView(pfad));
     const Dateiinhalt datei = readRegularFile(pfad, Wiederholung::MaxGroesse);
     if (datei.status != Dateiinhalt::Status::Read) {
-        fehler << lesefehler(datei.status, pfad) << '\n';
+        fehler << lesefehler(datei.status, name) << '\n';
         return 2;
     }
     const GeleseneWiederholung gelesen = liesWiederholung(datei.bytes);
     if (!gelesen.wiederholung) {
-        fehler << wiederholungsfehler(gelesen.fehler, pfad) << '\n';
+        fehler << wiederholungsfehler(gelesen.fehler, name) << '\n';
         return 2;
     }
     const Wiederholung &w = *gelesen.wiederholung;
     const Pruefergebnis ergebnis = pruefe(w);
-    aus << Pruefen::tr("%1: aufgezeichnet %2, nachgespielt %3").arg(einzeilig(w.name)).arg(w.punkte).arg(ergebnis.nachgespielt)
+    // One arg() for all three: a name holding "%2" stays as it is.
+    aus << Pruefen::tr("%1: aufgezeichnet %2, nachgespielt %3")
+               .arg(sichtbar(w.name), QString::number(w.punkte), QString::number(ergebnis.nachgespielt))
         << '\n';
     if (ergebnis.stimmt())
         return 0;

@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes as a replay file. Reading must never crash; bytes the reader takes
-// its header reader takes too, they play back headless within their own length (all of the
-// recording's ticks, or up to the first check value that differs), and the replay written again reads
-// back to the same bytes. The check reads no file: the file the game keeps is these bytes.
+// its header reader takes too, the playback plays exactly the recorded ticks (on past a check value
+// that differs, to the recording's end), and the replay written again reads back to the same bytes.
+// The check reads no file: the file the game keeps is these bytes.
 
 #include "Abspielung.h"
 #include "Aufzeichnung.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     verlange(wieder.wiederholung && wieder.wiederholung->text() == text);
 
     const Pruefergebnis ergebnis = pruefe(w);
-    verlange(ergebnis.abweichung ? ergebnis.ticks == *ergebnis.abweichung : ergebnis.ticks == w.aufzeichnung.ticks());
-    verlange(ergebnis.ticks <= w.aufzeichnung.ticks());
+    verlange(!ergebnis.abgebrochen && ergebnis.ticks == w.aufzeichnung.ticks());
+    verlange(!ergebnis.abweichung || (*ergebnis.abweichung > 0 && *ergebnis.abweichung <= ergebnis.ticks));
     return 0;
 }

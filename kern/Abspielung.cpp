@@ -37,12 +37,12 @@ void Abspielung::spieleTick()
         m_abweichung = m_ticks;
 }
 
-bool Abspielung::bisZumTick()
+bool Abspielung::bisZumTick(std::size_t hoechstens)
 {
     const auto &ereignisse = m_aufzeichnung.ereignisse();
     if (amEnde())
         return false;
-    while (!amEnde()) {
+    for (std::size_t gespielt = 0; !amEnde() && gespielt < hoechstens; ++gespielt) {
         const Aufzeichnung::Ereignis &e = ereignisse[m_naechstes];
         switch (e.art) {
         case Aufzeichnung::Art::Ticks:
@@ -69,11 +69,11 @@ bool Abspielung::bisZumTick()
 
 void Abspielung::bisZumEnde()
 {
-    while (!m_abweichung && bisZumTick()) {
+    while (bisZumTick()) {
     }
 }
 
-Pruefergebnis pruefe(const Wiederholung &wiederholung)
+Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *abbrechen)
 {
     QImage bild(390, 390, QImage::Format_RGB32);
     Zeichenflaeche feld(&bild);
@@ -81,13 +81,23 @@ Pruefergebnis pruefe(const Wiederholung &wiederholung)
     LcgSpaltenzufall zufall;
     Spielkern kern(feld, klang, zufall);
     Abspielung abspielung(kern, zufall, wiederholung.aufzeichnung);
-    abspielung.starte();
-    abspielung.bisZumEnde();
     Pruefergebnis ergebnis;
+    const auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(std::memory_order_relaxed); };
+    abspielung.starte();
+    for (bool nachsehen = true;;) {
+        if (nachsehen && abgebrochen()) {
+            ergebnis.abgebrochen = true;
+            break;
+        }
+        const std::int64_t vorher = abspielung.ticks();
+        if (!abspielung.bisZumTick(Aufzeichnung::Pruefabstand))
+            break;
+        nachsehen = abspielung.ticks() == vorher || abspielung.ticks() % Aufzeichnung::Pruefabstand == 0;
+    }
     ergebnis.nachgespielt = kern.Spiel.Punkte;
     ergebnis.ticks = abspielung.ticks();
     ergebnis.abweichung = abspielung.abweichung();
-    ergebnis.schlussStimmt = !ergebnis.abweichung && Pruefwert(kern.Spiel) == wiederholung.schlusswert;
-    ergebnis.punkteStimmen = kern.Spiel.Punkte == wiederholung.punkte;
+    ergebnis.schlussStimmt = !ergebnis.abgebrochen && Pruefwert(kern.Spiel) == wiederholung.schlusswert;
+    ergebnis.punkteStimmen = !ergebnis.abgebrochen && kern.Spiel.Punkte == wiederholung.punkte;
     return ergebnis;
 }

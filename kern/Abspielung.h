@@ -2,7 +2,9 @@
 
 #include "Aufzeichnung.h"
 
+#include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class LcgSpaltenzufall;
@@ -18,9 +20,11 @@ public:
 
     // Starts the recorded game on the core.
     void starte();
-    // Plays the events up to and including the next tick; false when no event was left.
-    bool bisZumTick();
-    // Plays what is left, stopping after the first tick whose check value differs.
+    // Plays the events up to and including the next tick, or only the next hoechstens events where no
+    // tick comes sooner (hoechstens at least 1; the keys after a game's last tick are any number); false
+    // when no event was left.
+    bool bisZumTick(std::size_t hoechstens = std::numeric_limits<std::size_t>::max());
+    // Plays what is left, to the recording's end, a difference or not.
     void bisZumEnde();
     bool amEnde() const { return m_naechstes >= m_aufzeichnung.ereignisse().size(); }
 
@@ -43,15 +47,18 @@ private:
 // What playing a replay through headless found.
 struct Pruefergebnis
 {
-    int nachgespielt = 0;                   // the score the playback reached
-    std::int64_t ticks = 0;                 // the ticks played: all the recording's, or up to abweichung
+    int nachgespielt = 0;                   // the score the playback reached at its end (or where it was cancelled)
+    std::int64_t ticks = 0;                 // the ticks played: all the recording's, unless cancelled
     std::optional<std::int64_t> abweichung; // the first tick whose check value differs
     bool schlussStimmt = false;             // the state after the last event has the final check value
     bool punkteStimmen = false;             // the replayed score is the recorded one
+    bool abgebrochen = false;               // the check was cancelled before the recording's end
 
-    bool stimmt() const { return !abweichung && schlussStimmt && punkteStimmen; }
+    bool stimmt() const { return !abgebrochen && !abweichung && schlussStimmt && punkteStimmen; }
 };
 
 // Plays the replay on a core of its own with no window, no sound and no timers, as fast as the rules
-// run; stops at the first check value that differs.
-Pruefergebnis pruefe(const Wiederholung &wiederholung);
+// run, to the recording's end whatever differs on the way. When abbrechen is given it is looked at
+// every Aufzeichnung::Pruefabstand ticks (and as often among events without a tick); once it holds
+// true the check ends, cancelled. Touches nothing another thread uses: any thread may run it.
+Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *abbrechen = nullptr);

@@ -147,8 +147,8 @@ void Aufzeichnung::beginne(const Spieleinstellungen &einstellungen, const Spiels
     if (m_pruefwerte.capacity() < 1 << 12)
         m_pruefwerte.reserve(1 << 12);
     m_ticks = 0;
-    m_aktiv = true;
-    m_zuLang = false;
+    m_luecke = {};
+    m_zustand = Zustand::Laeuft;
 }
 
 void Aufzeichnung::verwirf()
@@ -156,21 +156,51 @@ void Aufzeichnung::verwirf()
     m_ereignisse.clear();
     m_pruefwerte.clear();
     m_ticks = 0;
-    m_aktiv = false;
+    m_zustand = Zustand::Ohne;
+}
+
+bool Aufzeichnung::Luecke::nimm(Art art)
+{
+    switch (art) {
+    case Art::Schritt:
+        return ++schritte <= MaxSchritteJeLuecke;
+    case Art::Feuer:
+        return ++feuer <= MaxFeuerJeLuecke;
+    case Art::Taste:
+        // Counted past the bound: after the last tick keys are free, so only a tick can refuse them.
+        ++tasten;
+        return true;
+    case Art::Ticks:
+        break;
+    }
+    return true;
+}
+
+bool Aufzeichnung::Luecke::schliesse()
+{
+    const bool gut = tasten <= MaxTastenJeLuecke;
+    *this = {};
+    return gut;
 }
 
 void Aufzeichnung::merke(Art art, std::uint32_t wert)
 {
-    if (gueltig())
-        m_ereignisse.push_back({art, wert});
+    if (!gueltig())
+        return;
+    // What the reader would refuse is not recorded as a replay at all.
+    if (!m_luecke.nimm(art) || (art == Art::Taste && wert > 0xffff)) {
+        m_zustand = Zustand::Ueberschritten;
+        return;
+    }
+    m_ereignisse.push_back({art, wert});
 }
 
 void Aufzeichnung::tick(const Spielstand &nachher)
 {
     if (!gueltig())
         return;
-    if (m_ticks >= MaxTicks) {
-        m_zuLang = true;
+    if (m_ticks >= MaxTicks || !m_luecke.schliesse()) {
+        m_zustand = Zustand::Ueberschritten;
         return;
     }
     ++m_ticks;
@@ -236,6 +266,7 @@ std::optional<Aufzeichnung> Aufzeichnung::ausText(QByteArrayView text, const Spi
     a.beginne(einstellungen, vorStart, zufall);
     // A check value is owed once a run ends on a multiple of Pruefabstand; nothing else may come first.
     bool pruefungFaellig = false;
+    Luecke luecke;
     qsizetype i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -262,7 +293,7 @@ std::optional<Aufzeichnung> Aufzeichnung::ausText(QByteArrayView text, const Spi
         if (wort[0] == 'T') {
             const auto lauf = rest.size() <= 3 ? zahl<int>(rest) : std::nullopt;
             if (!lauf || *lauf < 1 || *lauf > Pruefabstand - a.m_ticks % Pruefabstand
-                || a.m_ticks + *lauf > MaxTicks)
+                || a.m_ticks + *lauf > MaxTicks || !luecke.schliesse())
                 return std::nullopt;
             a.m_ticks += *lauf;
             if (!a.m_ereignisse.empty() && a.m_ereignisse.back().art == Art::Ticks)
@@ -271,13 +302,18 @@ std::optional<Aufzeichnung> Aufzeichnung::ausText(QByteArrayView text, const Spi
                 a.m_ereignisse.push_back({Art::Ticks, std::uint32_t(*lauf)});
             pruefungFaellig = a.m_ticks % Pruefabstand == 0;
         } else if (wort == "S") {
+            if (!luecke.nimm(Art::Schritt))
+                return std::nullopt;
             a.m_ereignisse.push_back({Art::Schritt, 0});
         } else if (wort == "F") {
+            if (!luecke.nimm(Art::Feuer))
+                return std::nullopt;
             a.m_ereignisse.push_back({Art::Feuer, 0});
         } else if (wort[0] == 'K') {
             const auto code = rest.size() <= 5 ? zahl<int>(rest) : std::nullopt;
             if (!code || *code < 0 || *code > 0xffff)
                 return std::nullopt;
+            luecke.nimm(Art::Taste);
             a.m_ereignisse.push_back({Art::Taste, std::uint32_t(*code)});
         } else {
             return std::nullopt;

@@ -25,12 +25,19 @@ public:
     static constexpr int Pruefabstand = 250;
     // The most ticks one recording holds: more than ten hours at the fastest tick.
     static constexpr std::int64_t MaxTicks = 4'000'000;
+    // Formation steps between two ticks: the step's timer (1.7 s and more) is far slower than any tick.
+    static constexpr int MaxSchritteJeLuecke = 1;
+    // Enemy fire between two ticks: its second is longer than any tick.
+    static constexpr int MaxFeuerJeLuecke = 1;
+    // Keys between two ticks: more than auto-repeat and a hand on every bound key deliver in one.
+    static constexpr int MaxTastenJeLuecke = 48;
 
     enum class Art : std::uint8_t { Ticks, Schritt, Feuer, Taste };
+    // Four bytes each: a check of a long file holds millions of them.
     struct Ereignis
     {
-        Art art;
-        std::uint32_t wert; // ticks in the run, or the key code
+        Art art : 8;
+        std::uint32_t wert : 24; // ticks in the run (at most MaxTicks), or the key code (at most 0xffff)
     };
 
     // A new recording of a game about to start from vorStart with these settings and draw seed.
@@ -44,8 +51,10 @@ public:
     // After a tick: counts it and, every Pruefabstand ticks, keeps the check value of nachher.
     void tick(const Spielstand &nachher);
 
-    // True from beginne on, as long as the game stays within MaxTicks.
-    bool gueltig() const { return m_aktiv && !m_zuLang; }
+    // True from beginne on, as long as the game stays within what a replay holds: MaxTicks, keys
+    // from 0 to 0xffff, and between two ticks (or before the first) at most MaxSchritteJeLuecke steps,
+    // MaxFeuerJeLuecke enemy fire and MaxTastenJeLuecke keys; after the last tick any number of keys.
+    bool gueltig() const { return m_zustand == Zustand::Laeuft; }
 
     const Spieleinstellungen &einstellungen() const { return m_einstellungen; }
     const Spielstand &startstand() const { return m_start; }
@@ -58,11 +67,27 @@ public:
     // and "=<8 hex digits>" the check value after every Pruefabstand-th tick; lines of at most 100 bytes.
     QByteArray text() const;
     // Reads what text() wrote; nothing for anything else (a check value out of its place, a run
-    // across one, an unknown word, more than MaxTicks).
+    // across one, an unknown word, more than MaxTicks, more events between two ticks than gueltig() allows).
     static std::optional<Aufzeichnung> ausText(QByteArrayView text, const Spieleinstellungen &einstellungen,
                                                const Spielstand &vorStart, std::uint32_t zufall);
 
 private:
+    // The events since the last tick, each kind against its bound; the reader and the recorder share it.
+    struct Luecke
+    {
+        int schritte = 0;
+        int feuer = 0;
+        int tasten = 0;
+        // One more event in the gap: false once it is a step or fire too many for any gap.
+        bool nimm(Art art);
+        // A tick ends the gap: false when it held more keys than a gap between two ticks may. The
+        // next gap starts empty.
+        bool schliesse();
+    };
+    // Nothing recorded (never begun, or a column draw without a seed), recording, or a game that went
+    // past what a replay holds.
+    enum class Zustand : std::uint8_t { Ohne, Laeuft, Ueberschritten };
+
     void merke(Art art, std::uint32_t wert);
 
     Spieleinstellungen m_einstellungen;
@@ -71,9 +96,12 @@ private:
     std::vector<Ereignis> m_ereignisse;
     std::vector<std::uint32_t> m_pruefwerte;
     std::int64_t m_ticks = 0;
-    bool m_aktiv = false;
-    bool m_zuLang = false;
+    Luecke m_luecke;
+    Zustand m_zustand = Zustand::Ohne;
 };
+
+static_assert(sizeof(Aufzeichnung::Ereignis) == 4);
+static_assert(Aufzeichnung::MaxTicks < 1 << 24, "a run of ticks fits an event's 24 bits");
 
 // A replay as the game keeps it: who made which score when, into which table, and its recording.
 // The file is text: a first line "Zyrabon-Wiederholung <version>", then "Key: value" lines (name,

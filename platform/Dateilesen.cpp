@@ -27,9 +27,14 @@ Dateiinhalt::Status fehlerBeimOeffnen(int fehler)
 
 Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize, qsizetype firstBytes)
 {
+    return readRegularFile(QFile::encodeName(path), maxSize, firstBytes);
+}
+
+Dateiinhalt readRegularFile(const QByteArray &nativePath, qsizetype maxSize, qsizetype firstBytes)
+{
     // Non-blocking, so that opening a FIFO or a device returns at once; the kind is judged on what
     // was opened, not on a name that may change in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {fehlerBeimOeffnen(errno), {}};
     Dateiinhalt inhalt = readOpenFile(fd, maxSize, nullptr, firstBytes);

@@ -17,6 +17,9 @@ struct Dateiinhalt
 // folder is NotRegular at once, and a file over maxSize bytes is TooLarge before any of it is read.
 // With a firstBytes of 0 or more only the file's first firstBytes bytes are read.
 Dateiinhalt readRegularFile(const QString &path, qsizetype maxSize, qsizetype firstBytes = -1);
+// The same for a path given as the file system's bytes, as a command line hands it over: any name the
+// file system holds, valid UTF-8 or not.
+Dateiinhalt readRegularFile(const QByteArray &nativePath, qsizetype maxSize, qsizetype firstBytes = -1);
 
 // The bytes of the file open at fd, judged on what is open: a file that is not regular is NotRegular,
 // one over maxSize bytes TooLarge before any of it is read. Its status as fstat gave it lands in *st.

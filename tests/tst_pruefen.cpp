@@ -1,6 +1,7 @@
 // zyrabon --verify FILE, run as the player runs it: the built program over replays recorded here,
 // changed, cut and replaced by files of other kinds, with no display and a platform that does not exist.
 
+#include "Abspielung.h"
 #include "Aufnahme.h"
 #include "Testhilfen.h"
 
@@ -8,8 +9,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,10 +34,14 @@ class PruefenTest : public QObject
 
     QTemporaryDir m_ordner;
     GespielteRunde m_runde;
-    // The tick after which the first check value differs once the first left key is made a right one.
+    // The tick after which the first check value differs once the first left key is made a right one,
+    // and the score that replay reaches at its end.
     std::int64_t m_ersteTasteAbweichung = 0;
+    int m_ersteTasteErreicht = 0;
 
     QString pfad(const QString &name) const { return m_ordner.filePath(name); }
+    // A path in the folder as the file system's bytes, for names that are no valid UTF-8.
+    QByteArray bytepfad(const QByteArray &name) const { return QFile::encodeName(m_ordner.path()) + '/' + name; }
 
     // Writes the good replay's bytes with von replaced by zu, under name.
     void schreibeGeaendert(const QString &name, const QByteArray &von, const QByteArray &zu, qsizetype ab = 0)
@@ -44,9 +53,9 @@ class PruefenTest : public QObject
         QVERIFY(schreibeBytes(pfad(name), datei));
     }
 
-    // The program with --verify datei in a home, working folder and XDG folders of its own, which it
-    // must leave as they were; sprache is LANGUAGE.
-    Lauf pruefe(const QString &datei, const QString &sprache)
+    // The program with these arguments, passed as the exact bytes, in a home, working folder and XDG
+    // folders of its own, which it must leave as they were; sprache is LANGUAGE.
+    Lauf pruefe(const QList<QByteArray> &argumente, const QString &sprache)
     {
         Lauf lauf;
         const QString heim = pfad(QStringLiteral("heim"));
@@ -66,22 +75,65 @@ class PruefenTest : public QObject
         umgebung.remove(QStringLiteral("DISPLAY"));
         umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
-        QProcess p;
-        p.setProcessEnvironment(umgebung);
-        p.setWorkingDirectory(heim);
-        p.start(QStringLiteral(ZY_PROGRAMM), {QStringLiteral("--verify"), datei});
-        lauf.beendet = p.waitForFinished(60'000) && p.exitStatus() == QProcess::NormalExit;
-        if (!lauf.beendet) {
-            p.kill();
-            p.waitForFinished();
+
+        // Started by hand, not by QProcess, which hands its arguments over as text and cannot pass
+        // a byte that is no UTF-8.
+        QList<QByteArray> texte{QByteArrayLiteral(ZY_PROGRAMM)};
+        texte += argumente;
+        std::vector<char *> argv;
+        for (QByteArray &t : texte)
+            argv.push_back(t.data());
+        argv.push_back(nullptr);
+        QList<QByteArray> umgebungstexte;
+        for (const QString &eintrag : umgebung.toStringList())
+            umgebungstexte.append(QFile::encodeName(eintrag));
+        std::vector<char *> envp;
+        for (QByteArray &t : umgebungstexte)
+            envp.push_back(t.data());
+        envp.push_back(nullptr);
+        const QByteArray ausDatei = QFile::encodeName(pfad(QStringLiteral("stdout")));
+        const QByteArray fehlerDatei = QFile::encodeName(pfad(QStringLiteral("stderr")));
+        const QByteArray heimBytes = QFile::encodeName(heim);
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&aktionen, 1, ausDatei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&aktionen, 2, fehlerDatei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addchdir_np(&aktionen, heimBytes.constData());
+        pid_t kind = 0;
+        const int gestartet = posix_spawn(&kind, ZY_PROGRAMM, &aktionen, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&aktionen);
+        if (gestartet != 0)
+            return lauf;
+        int status = 0;
+        const bool fertig = QTest::qWaitFor([&] { return ::waitpid(kind, &status, WNOHANG) == kind; }, 60'000);
+        if (!fertig) {
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, &status, 0);
             return lauf;
         }
-        lauf.code = p.exitCode();
-        lauf.aus = QString::fromUtf8(p.readAllStandardOutput());
-        lauf.fehler = QString::fromUtf8(p.readAllStandardError());
+        lauf.beendet = WIFEXITED(status);
+        lauf.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        lauf.aus = QString::fromUtf8(dateiBytes(pfad(QStringLiteral("stdout"))));
+        lauf.fehler = QString::fromUtf8(dateiBytes(pfad(QStringLiteral("stderr"))));
         if (ordnerBestand(heim) != vorher)
             lauf.code = 100;
         return lauf;
+    }
+
+    // Runs the program over argumente, then checks that it ended with code, and that its stdout and
+    // stderr match the patterns ausgabe and meldung whole.
+    void pruefeLauf(const QList<QByteArray> &argumente, const QString &sprache, int code, const QString &ausgabe,
+                    const QString &meldung)
+    {
+        const Lauf lauf = pruefe(argumente, sprache);
+        QVERIFY2(lauf.beendet, "the check did not end");
+        QVERIFY2(lauf.code != 100, "the check changed the home, settings or data folder");
+        QCOMPARE(lauf.code, code);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(ausgabe)).match(lauf.aus).hasMatch(),
+                 qPrintable(lauf.aus));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(meldung)).match(lauf.fehler).hasMatch(),
+                 qPrintable(lauf.fehler));
     }
 
 private slots:
@@ -113,6 +165,16 @@ private slots:
         QByteArray rechts = gut;
         rechts[taste + 2] = '9';
         QVERIFY(schreibeBytes(pfad(QStringLiteral("taste")), rechts));
+        // Where that replay ends, played on a core of the test's own to its last event.
+        const auto geaendert = liesWiederholung(rechts);
+        QVERIFY(geaendert.wiederholung);
+        Kernumgebung u(true);
+        Abspielung abspielung(u.kern, u.echterZufall, geaendert.wiederholung->aufzeichnung);
+        abspielung.starte();
+        while (abspielung.bisZumTick()) {
+        }
+        m_ersteTasteErreicht = u.spiel().Punkte;
+        QVERIFY(m_ersteTasteErreicht != m_runde.wiederholung.punkte);
         const qsizetype zweiter = gut.indexOf('=', gut.indexOf('=', ereignisse) + 1) + 1;
         QVERIFY(schreibeBytes(pfad(QStringLiteral("pruefwert")), anderePruefziffer(gut, "=", zweiter)));
         const QByteArray punkte = "Punkte: " + QByteArray::number(m_runde.wiederholung.punkte) + '\n';
@@ -120,6 +182,16 @@ private slots:
                           "Punkte: " + QByteArray::number(m_runde.wiederholung.punkte + 100) + '\n');
         QVERIFY(schreibeBytes(pfad(QStringLiteral("schluss")), anderePruefziffer(gut, "Schluss: ")));
         schreibeGeaendert(QStringLiteral("zweizeilig"), "Name: Jörg 2\n", "Name: Jörg%0A2\n");
+        schreibeGeaendert(QStringLiteral("steuerzeichen"), "Name: Jörg 2\n", "Name: A%0DB%1B[2K\xc2\x85\xe2\x80\xa8\n");
+        schreibeGeaendert(QStringLiteral("prozent"), "Name: Jörg 2\n", "Name: %252 %251\n");
+        // A name that is no UTF-8: the file system holds it, and so must the check find it.
+        {
+            const QByteArray name = bytepfad("gut\xff");
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, gut.constData(), std::size_t(gut.size())), ssize_t(gut.size()));
+            ::close(fd);
+        }
         schreibeGeaendert(QStringLiteral("neuer"), "Zyrabon-Wiederholung 1\n", "Zyrabon-Wiederholung 2\n");
 
         QVERIFY(schreibeBytes(pfad(QStringLiteral("kopf_abgeschnitten")), gut.first(gut.indexOf("Stand: "))));
@@ -160,7 +232,9 @@ private slots:
 
         const QString punkte = QString::number(m_runde.wiederholung.punkte);
         const QString zeile = QStringLiteral("Jörg 2: aufgezeichnet %1, nachgespielt %1\n").arg(punkte);
-        const QString abweichend = QStringLiteral("Jörg 2: aufgezeichnet %1, nachgespielt -?\\d+\n").arg(punkte);
+        const auto genannteZeile = [&punkte](const QString &name) {
+            return name + QStringLiteral(": aufgezeichnet %1, nachgespielt %1\n").arg(punkte);
+        };
         const auto datei = [this](const char *name) { return pfad(QLatin1String(name)); };
         const auto genannt = [this](const char *name, const char *text) {
             return QRegularExpression::escape(pfad(QLatin1String(name))) + QString::fromUtf8(text) + u'\n';
@@ -175,11 +249,19 @@ private slots:
         QTest::newRow("a link to a good replay") << datei("verweis") << QString() << 0 << QRegularExpression::escape(zeile)
                                                  << QString();
         QTest::newRow("a name with a line break, on one line")
-            << datei("zweizeilig") << QString() << 0 << QRegularExpression::escape(zeile) << QString();
-        QTest::newRow("a left key made a right one")
-            << datei("taste") << QString() << 1 << abweichend << tick.arg(m_ersteTasteAbweichung);
-        QTest::newRow("the third check value changed")
-            << datei("pruefwert") << QString() << 1 << abweichend << tick.arg(3 * Aufzeichnung::Pruefabstand);
+            << datei("zweizeilig") << QString() << 0 << QRegularExpression::escape(genannteZeile(u"Jörg\\x0A2"_qs))
+            << QString();
+        QTest::newRow("a name with CR, ESC, NEL and a line separator, escaped")
+            << datei("steuerzeichen") << QString() << 0
+            << QRegularExpression::escape(genannteZeile(u"A\\x0DB\\x1B[2K\\x85\\u2028"_qs)) << QString();
+        QTest::newRow("a name holding %2 %1, as it is") << datei("prozent") << QString() << 0
+                                                         << QRegularExpression::escape(genannteZeile(u"%2 %1"_qs)) << QString();
+        QTest::newRow("a left key made a right one: the first difference and the score reached")
+            << datei("taste") << QString() << 1
+            << QStringLiteral("Jörg 2: aufgezeichnet %1, nachgespielt %2\n").arg(punkte).arg(m_ersteTasteErreicht)
+            << tick.arg(m_ersteTasteAbweichung);
+        QTest::newRow("the third check value changed: the replay plays on to its own score")
+            << datei("pruefwert") << QString() << 1 << QRegularExpression::escape(zeile) << tick.arg(3 * Aufzeichnung::Pruefabstand);
         QTest::newRow("the recorded score changed")
             << datei("punkte") << QString() << 1
             << QStringLiteral("Jörg 2: aufgezeichnet %1, nachgespielt %2\n").arg(m_runde.wiederholung.punkte + 100).arg(punkte)
@@ -226,14 +308,56 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, ausgabe);
         QFETCH(QString, meldung);
-        const Lauf lauf = pruefe(datei, sprache);
-        QVERIFY2(lauf.beendet, "the check did not end");
-        QVERIFY2(lauf.code != 100, "the check changed the home, settings or data folder");
-        QCOMPARE(lauf.code, code);
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(ausgabe)).match(lauf.aus).hasMatch(),
-                 qPrintable(lauf.aus));
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(meldung)).match(lauf.fehler).hasMatch(),
-                 qPrintable(lauf.fehler));
+        pruefeLauf({QByteArrayLiteral("--verify"), QFile::encodeName(datei)}, sprache, code, ausgabe, meldung);
+    }
+
+    void theCommandLineNamesExactlyOneFileByItsBytes_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("ausgabe"); // a pattern for the whole of stdout
+        QTest::addColumn<QString>("meldung"); // a pattern for the whole of stderr
+
+        const QString zeile = QRegularExpression::escape(
+            QStringLiteral("Jörg 2: aufgezeichnet %1, nachgespielt %1\n").arg(m_runde.wiederholung.punkte));
+        const QString aufruf = QRegularExpression::escape(
+            QStringLiteral("Aufruf: zyrabon --verify DATEI oder zyrabon --verify=DATEI, genau eine Wiederholung je Aufruf\n"));
+        const QByteArray v = "--verify";
+        const QByteArray gut = bytepfad("gut");
+        const QByteArray ff = bytepfad("gut\xff");
+        const QString ordner = QRegularExpression::escape(m_ordner.path());
+
+        QTest::newRow("a file named with byte 0xFF") << QList<QByteArray>{v, ff} << 0 << zeile << QString();
+        QTest::newRow("--verify=FILE") << QList<QByteArray>{v + '=' + gut} << 0 << zeile << QString();
+        QTest::newRow("--verify=FILE named with byte 0xFF") << QList<QByteArray>{v + '=' + ff} << 0 << zeile << QString();
+        QTest::newRow("a missing file whose name holds 0xFF, ESC and CR, escaped")
+            << QList<QByteArray>{v, bytepfad("nirgends\xff\x1b[2K\r")} << 2 << QString()
+            << ordner + QRegularExpression::escape(u"/nirgends\\xFF\\x1B[2K\\x0D gibt es nicht\n"_qs);
+        QTest::newRow("two files") << QList<QByteArray>{v, gut, gut} << 2 << QString() << aufruf;
+        QTest::newRow("two --verify") << QList<QByteArray>{v, gut, v, gut} << 2 << QString() << aufruf;
+        QTest::newRow("--verify=FILE and --verify") << QList<QByteArray>{v + '=' + gut, v} << 2 << QString() << aufruf;
+        QTest::newRow("--verify=FILE and another file") << QList<QByteArray>{v + '=' + gut, gut} << 2 << QString() << aufruf;
+        QTest::newRow("--verify=") << QList<QByteArray>{v + '='} << 2 << QString() << aufruf;
+        QTest::newRow("--verify alone") << QList<QByteArray>{v} << 2 << QString() << aufruf;
+        QTest::newRow("--verify with an empty name") << QList<QByteArray>{v, QByteArray()} << 2 << QString() << aufruf;
+        QTest::newRow("another option before it") << QList<QByteArray>{"--from-menu", v, gut} << 2 << QString() << aufruf;
+        QTest::newRow("the help after it") << QList<QByteArray>{v, gut, "--help"} << 2 << QString() << aufruf;
+    }
+    void theCommandLineNamesExactlyOneFileByItsBytes()
+    {
+        QFETCH(QList<QByteArray>, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, ausgabe);
+        QFETCH(QString, meldung);
+        pruefeLauf(argumente, QString(), code, ausgabe, meldung);
+    }
+
+    void theHelpIsShownWithoutADisplay()
+    {
+        const Lauf lauf = pruefe({QByteArrayLiteral("--help")}, QString());
+        QVERIFY(lauf.beendet);
+        QCOMPARE(lauf.code, 0);
+        QVERIFY2(lauf.aus.contains(u"--verify <FILE>"_qs), qPrintable(lauf.aus));
     }
 };
 

@@ -188,7 +188,7 @@ void sammlePruefung(QList<Text> &texte)
                              "nirgends", "."}) {
         QString aus, fehler;
         QTextStream ausStrom(&aus), fehlerStrom(&fehler);
-        pruefeDatei(QStringLiteral("pruefen/") + QLatin1String(name), ausStrom, fehlerStrom);
+        pruefeDatei(QByteArray("pruefen/") + name, ausStrom, fehlerStrom);
         for (const QString &zeile : (aus + fehler).split(u'\n', Qt::SkipEmptyParts))
             merke(texte, QStringLiteral("Pruefen ") + QLatin1String(name), zeile);
     }

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
 // The replay of a short game read back from its file's bytes.
@@ -12,6 +14,30 @@ Wiederholung gelesen(const QByteArray &text)
     if (!gelesen.wiederholung)
         qFatal("not read back: error %d", int(gelesen.fehler));
     return *gelesen.wiederholung;
+}
+
+// n keys as the file holds them.
+QByteArray tasten(int n)
+{
+    QByteArrayList woerter;
+    for (int i = 0; i < n; ++i)
+        woerter.append(i % 2 == 0 ? "K37" : "K39");
+    return woerter.join(' ');
+}
+
+// A short game's replay with these events (words as the file holds them, fewer than Pruefabstand
+// ticks) in place of its own, the tick count in its header made to fit.
+QByteArray mitEreignissen(const QByteArray &ereignisse)
+{
+    const QByteArray datei = spiele(5, Mittel, 60).wiederholung.text();
+    QByteArray kopf = datei.first(datei.indexOf("\n\n") + 2);
+    int ticks = 0;
+    for (const QByteArray &wort : ereignisse.split(' '))
+        if (wort.startsWith('T'))
+            ticks += wort.mid(1).toInt();
+    const qsizetype zeile = kopf.indexOf("\nTicks: ") + 1;
+    kopf.replace(zeile, kopf.indexOf('\n', zeile) - zeile, "Ticks: " + QByteArray::number(ticks));
+    return kopf + ereignisse + '\n';
 }
 
 } // namespace
@@ -116,10 +142,75 @@ private slots:
         QVERIFY(gelesen.wiederholung);
         const Pruefergebnis ergebnis = pruefe(*gelesen.wiederholung);
         QVERIFY(!ergebnis.stimmt());
+        QVERIFY(!ergebnis.abgebrochen);
         QVERIFY(ergebnis.abweichung);
         const std::int64_t erwartet = art == 1 ? ticksDavor
                                                 : (ticksDavor / Aufzeichnung::Pruefabstand + 1) * Aufzeichnung::Pruefabstand;
         QCOMPARE(*ergebnis.abweichung, erwartet);
+
+        // The check plays on to the recording's end: the score it tells is the one the replay reaches.
+        Kernumgebung u(true);
+        Abspielung abspielung(u.kern, u.echterZufall, gelesen.wiederholung->aufzeichnung);
+        abspielung.starte();
+        while (abspielung.bisZumTick()) {
+        }
+        QCOMPARE(ergebnis.ticks, runde.wiederholung.aufzeichnung.ticks());
+        QCOMPARE(ergebnis.nachgespielt, u.spiel().Punkte);
+        if (art == 1)
+            QCOMPARE(ergebnis.nachgespielt, runde.wiederholung.punkte);
+    }
+
+    void aCheckLooksAtItsCancelFlag_data()
+    {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("not cancelled") << false;
+    }
+    void aCheckLooksAtItsCancelFlag()
+    {
+        QFETCH(bool, abbrechen);
+        const Wiederholung w = spiele(3, Schwer, 60).wiederholung;
+        const std::atomic<bool> flagge(abbrechen);
+        const Pruefergebnis ergebnis = pruefe(w, &flagge);
+        QCOMPARE(ergebnis.abgebrochen, abbrechen);
+        QCOMPARE(ergebnis.stimmt(), !abbrechen);
+        QCOMPARE(ergebnis.ticks, abbrechen ? 0 : w.aufzeichnung.ticks());
+    }
+
+    void keysAfterTheLastTickArePlayedInSlicesWhenAsked()
+    {
+        const auto gelesen = liesWiederholung(mitEreignissen("T1 " + tasten(600)));
+        QVERIFY(gelesen.wiederholung);
+        Kernumgebung u(true);
+        Abspielung abspielung(u.kern, u.echterZufall, gelesen.wiederholung->aufzeichnung);
+        abspielung.starte();
+        QVERIFY(abspielung.bisZumTick(250));
+        QCOMPARE(abspielung.ticks(), 1);
+        // 600 keys in slices of 250: three calls, the recording's end after the third.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!abspielung.amEnde());
+            QVERIFY(abspielung.bisZumTick(250));
+        }
+        QVERIFY(abspielung.amEnde());
+        QVERIFY(!abspielung.bisZumTick(250));
+    }
+
+    void checksOnWorkerThreadsSideBySideAgreeWithOneOnThisThread()
+    {
+        const Wiederholung w = spiele(4, Schwer, 120).wiederholung;
+        const Pruefergebnis hier = pruefe(w);
+        QVERIFY(hier.stimmt());
+        std::vector<Pruefergebnis> ergebnisse(4);
+        std::vector<std::thread> faeden;
+        for (Pruefergebnis &ergebnis : ergebnisse)
+            faeden.emplace_back([&w, &ergebnis] { ergebnis = pruefe(w); });
+        for (std::thread &faden : faeden)
+            faden.join();
+        for (const Pruefergebnis &ergebnis : ergebnisse) {
+            QVERIFY(ergebnis.stimmt());
+            QCOMPARE(ergebnis.ticks, hier.ticks);
+            QCOMPARE(ergebnis.nachgespielt, hier.nachgespielt);
+        }
     }
 
     void aRecordingNeedsNoAllocationPerTick()
@@ -188,6 +279,55 @@ private slots:
         const auto gelesen = liesWiederholung(datei);
         QVERIFY(!gelesen.wiederholung);
         QCOMPARE(int(gelesen.fehler), fehler);
+    }
+
+    void eventsBetweenTwoTicksAreBoundedAlikeByTheReaderAndTheRecorder_data()
+    {
+        QTest::addColumn<QByteArray>("ereignisse");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("two steps between two ticks") << QByteArray("T1 S S T1") << false;
+        QTest::newRow("two fires between two ticks") << QByteArray("T1 F F T1") << false;
+        QTest::newRow("two steps before the first tick") << QByteArray("S S T1") << false;
+        QTest::newRow("two fires after the last tick") << QByteArray("T1 K37 F F") << false;
+        QTest::newRow("49 keys between two ticks") << "T2 " + tasten(49) + " T1" << false;
+        QTest::newRow("49 keys before the first tick") << tasten(49) + " T1" << false;
+        QTest::newRow("a key code past 0xffff") << QByteArray("T1 K70000 T1") << false;
+        QTest::newRow("48 keys between two ticks") << "T2 " + tasten(48) + " T1" << true;
+        QTest::newRow("a step, a fire and keys in one gap") << QByteArray("S K32 F T1 K37 S F K39 T3 F T1 S") << true;
+        QTest::newRow("many keys after the last tick") << "T1 S " + tasten(5000) << true;
+        QTest::newRow("a step, a fire and many keys after the last tick") << "T1 " + tasten(100) + " S F" << true;
+    }
+    void eventsBetweenTwoTicksAreBoundedAlikeByTheReaderAndTheRecorder()
+    {
+        QFETCH(QByteArray, ereignisse);
+        QFETCH(bool, angenommen);
+        const QByteArray datei = mitEreignissen(ereignisse);
+        const GeleseneWiederholung gelesen = liesWiederholung(datei);
+        QCOMPARE(gelesen.wiederholung.has_value(), angenommen);
+        if (!angenommen)
+            QCOMPARE(int(gelesen.fehler), int(Wiederholungsfehler::Beschaedigt));
+
+        // The same events as the core hands them to the recorder.
+        Wiederholung w = gelesen.wiederholung ? *gelesen.wiederholung : liesWiederholungskopf(datei).wiederholung.value();
+        Aufzeichnung aufzeichnung;
+        aufzeichnung.beginne(w.aufzeichnung.einstellungen(), w.aufzeichnung.startstand(), w.aufzeichnung.zufall());
+        for (const QByteArray &wort : ereignisse.split(' ')) {
+            if (wort == "S")
+                aufzeichnung.schritt();
+            else if (wort == "F")
+                aufzeichnung.feuer();
+            else if (wort.startsWith('K'))
+                aufzeichnung.taste(wort.mid(1).toInt());
+            else
+                for (int i = wort.mid(1).toInt(); i > 0; --i)
+                    aufzeichnung.tick(w.aufzeichnung.startstand());
+        }
+        QCOMPARE(aufzeichnung.gueltig(), angenommen);
+        if (angenommen) {
+            QCOMPARE(aufzeichnung.text(), gelesen.wiederholung->aufzeichnung.text());
+            w.aufzeichnung = aufzeichnung;
+            QVERIFY(liesWiederholung(w.text()).wiederholung);
+        }
     }
 
     void aFileTooLargeIsRefusedBeforeItIsRead()
