@@ -86,9 +86,10 @@ void Vorfuehrung::pruefeUndSpiele(Wiederholung wiederholung, Art art)
     m_geprueft = std::move(wiederholung);
     m_abbrechen = false;
     // The check plays the whole game through: a long one takes seconds, which the window does not wait for.
-    m_pruefer = std::thread([this, w = *m_geprueft] {
-        const Pruefergebnis ergebnis = pruefe(w);
-        QMetaObject::invokeMethod(this, [this, ergebnis] { pruefungFertig(ergebnis); }, Qt::QueuedConnection);
+    const int nummer = ++m_pruefnummer;
+    m_pruefer = std::thread([this, nummer, w = *m_geprueft] {
+        const Pruefergebnis ergebnis = pruefe(w, &m_abbrechen);
+        QMetaObject::invokeMethod(this, [this, nummer, ergebnis] { pruefungFertig(nummer, ergebnis); }, Qt::QueuedConnection);
     });
 }
 
@@ -102,10 +103,10 @@ void Vorfuehrung::beendePruefung()
         m_zustand = Zustand::Ruhe;
 }
 
-void Vorfuehrung::pruefungFertig(const Pruefergebnis &ergebnis)
+void Vorfuehrung::pruefungFertig(int nummer, const Pruefergebnis &ergebnis)
 {
     // A check ended or replaced since: its result is no one's.
-    if (m_zustand != Zustand::Pruefung || !m_geprueft)
+    if (nummer != m_pruefnummer || m_zustand != Zustand::Pruefung || !m_geprueft || ergebnis.abgebrochen)
         return;
     if (m_pruefer.joinable())
         m_pruefer.join();

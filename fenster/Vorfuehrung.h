@@ -98,7 +98,8 @@ signals:
 private:
     // Checks off the window's thread, then plays; a demo that fails gives way to the built-in one.
     void pruefeUndSpiele(Wiederholung wiederholung, Art art);
-    void pruefungFertig(const Pruefergebnis &ergebnis);
+    // The result of the check numbered nummer, as it came back from its thread.
+    void pruefungFertig(int nummer, const Pruefergebnis &ergebnis);
     void beendePruefung();
     void starteLeerlauf();
 
@@ -113,6 +114,8 @@ private:
     std::optional<Wiederholung> m_geprueft;
     std::thread m_pruefer;
     std::atomic<bool> m_abbrechen = false;
+    // Counts the checks begun: a result that comes back late from one replaced since is dropped.
+    int m_pruefnummer = 0;
     QString m_tabelle;
     std::function<std::optional<Wiederholung>()> m_beste;
     bool m_demoAn = true;

@@ -192,6 +192,7 @@ void sammlePruefung(QList<Text> &texte)
         for (const QString &zeile : (aus + fehler).split(u'\n', Qt::SkipEmptyParts))
             merke(texte, QStringLiteral("Pruefen ") + QLatin1String(name), zeile);
     }
+    merke(texte, QStringLiteral("Pruefen Aufruf"), aufrufHinweis());
 }
 
 // The texts of all the windows in the language the program picks now, in every state that changes

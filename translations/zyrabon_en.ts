@@ -54,6 +54,10 @@
         <source>Die nachgespielten Punkte stimmen nicht mit den aufgezeichneten überein</source>
         <translation>The replayed score does not agree with the recorded one</translation>
     </message>
+    <message>
+        <source>Aufruf: zyrabon --verify DATEI oder zyrabon --verify=DATEI, genau eine Wiederholung je Aufruf</source>
+        <translation>Usage: zyrabon --verify FILE or zyrabon --verify=FILE, one replay per call</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
