@@ -76,7 +76,8 @@ void Abspielung::bisZumEnde()
 Pruefergebnis pruefe(const Wiederholung &wiederholung, const std::atomic<bool> *abbrechen)
 {
     QImage bild(390, 390, QImage::Format_RGB32);
-    Zeichenflaeche feld(&bild);
+    // Only the rules are checked: nothing is drawn, which is most of what a tick costs.
+    Zeichenflaeche feld(&bild, {}, Zeichenflaeche::Drawing::Off);
     StummerKlang klang;
     LcgSpaltenzufall zufall;
     Spielkern kern(feld, klang, zufall);

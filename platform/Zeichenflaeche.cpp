@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-Zeichenflaeche::Zeichenflaeche(QImage *image, std::function<void()> changed)
-    : m_bild(image), m_geaendert(std::move(changed)), m_schrift(defaultFont())
+Zeichenflaeche::Zeichenflaeche(QImage *image, std::function<void()> changed, Drawing drawing)
+    : m_bild(image), m_geaendert(std::move(changed)), m_zeichnet(drawing == Drawing::On), m_schrift(defaultFont())
 {
 }
 
@@ -239,6 +239,8 @@ void Zeichenflaeche::zeichneVerglichen(const QRect &fensterbereich, const std::f
 
 void Zeichenflaeche::rectangle(int x1, int y1, int x2, int y2)
 {
+    if (!m_zeichnet)
+        return;
     const QRect aussen(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
     if (aussen.isEmpty())
         return;
@@ -252,6 +254,8 @@ void Zeichenflaeche::rectangle(int x1, int y1, int x2, int y2)
 
 void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
 {
+    if (!m_zeichnet)
+        return;
     if (sprite.format() != QImage::Format_RGB32) {
         draw(x, y, sprite.convertToFormat(QImage::Format_RGB32));
         return;
@@ -288,6 +292,8 @@ void Zeichenflaeche::draw(int x, int y, const QImage &sprite)
 
 void Zeichenflaeche::textOut(int x, int y, const QString &text, int maxWidth)
 {
+    if (!m_zeichnet)
+        return;
     const QFontMetrics fm(m_schrift);
     const int textbreite = fm.horizontalAdvance(text);
     const QRect kasten(x, y, maxWidth >= 0 ? qMin(maxWidth, textbreite) : textbreite, fm.height());

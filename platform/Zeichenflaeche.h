@@ -17,10 +17,14 @@
 class Zeichenflaeche
 {
 public:
+    // Whether the drawing calls draw: Off keeps the image as it is, for a game played only for its
+    // rules (a replay's check), whose pictures nobody looks at.
+    enum class Drawing { On, Off };
+
     // Draws into *image (Format_RGB32, outliving the surface) in window pixels, however many device
     // pixels the image holds for each; changed (optional) runs after every call that changed a pixel.
     // A full fill may leave *image behind until image() or takeChangedRegion() is called: read it through them.
-    explicit Zeichenflaeche(QImage *image, std::function<void()> changed = {});
+    explicit Zeichenflaeche(QImage *image, std::function<void()> changed = {}, Drawing drawing = Drawing::On);
 
     // The default sans-serif face at 8 point: the surface's text font and the one every window is laid out for.
     static QFont defaultFont();
@@ -66,6 +70,7 @@ private:
 
     QImage *m_bild;
     std::function<void()> m_geaendert;
+    bool m_zeichnet = true;
     // Rectangles (in image pixels) holding the pixels changed since the last take; nothing else changed.
     QList<QRect> m_offen;
     // While true, the next take reports all of the image.

@@ -155,6 +155,22 @@ private slots:
         QCOMPARE(bild, vorher);
     }
 
+    // A game played only for its rules draws nothing and reports nothing.
+    void aSurfaceThatDoesNotDrawLeavesItsImageAsItIs()
+    {
+        QImage bild = blauesBild(20, 20);
+        const QImage vorher = bild;
+        int meldungen = 0;
+        Zeichenflaeche f(&bild, [&] { ++meldungen; }, Zeichenflaeche::Drawing::Off);
+        f.setPenColor(Qt::white);
+        f.setBrushColor(Qt::black);
+        f.rectangle(0, 0, 20, 20);
+        f.draw(2, 2, blauesBild(4, 4).convertToFormat(QImage::Format_RGB32));
+        f.textOut(0, 0, QStringLiteral("Zyrabon"));
+        QCOMPARE(f.image(), vorher);
+        QCOMPARE(meldungen, 0);
+    }
+
     void aSpriteCoversItsWholeRectangleAndIsClippedAtTheEdges()
     {
         QImage bild = blauesBild(10, 10);
