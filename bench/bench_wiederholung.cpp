@@ -9,6 +9,7 @@
 
 #include "Abspielung.h"
 #include "Aufnahme.h"
+#include "Laengstes.h"
 #include "Volleszene.h"
 
 #include <QCoreApplication>
@@ -43,33 +44,6 @@ void Verify(benchmark::State &state)
     const double spielzeit = double(w.aufzeichnung.ticks()) * Schwer.OptSchussTempo / 1000.0;
     state.counters["ticks"] = double(w.aufzeichnung.ticks());
     state.counters["realtime_x"] = benchmark::Counter(spielzeit, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-const Wiederholung &laengste()
-{
-    static const Wiederholung w = [] {
-        Kernumgebung u(true);
-        Aufzeichnung aufzeichnung;
-        u.kern.setAufzeichnung(&aufzeichnung);
-        u.einstellungen = Schwer;
-        u.start();
-        const std::int64_t schritt = Schwer.OptBewegung / Schwer.OptSchussTempo;
-        for (std::int64_t i = 1; i <= Aufzeichnung::MaxTicks; ++i) {
-            if (i % schritt == 0)
-                u.kern.Formationsschritt();
-            if (i % 3 == 0)
-                if (const int taste = Testspieler::spielerTaste(u.spiel()))
-                    u.kern.Taste(taste);
-            u.kern.Tick();
-        }
-        Wiederholung wiederholung;
-        wiederholung.name = QStringLiteral("Dauer");
-        wiederholung.punkte = u.spiel().Punkte;
-        wiederholung.aufzeichnung = aufzeichnung;
-        wiederholung.schlusswert = Pruefwert(u.spiel());
-        return wiederholung;
-    }();
-    return w;
 }
 
 void VerifyLongest(benchmark::State &state)
