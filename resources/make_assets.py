@@ -432,8 +432,20 @@ def make_player():
 
 
 # ---------------------------------------------------------------------------
-# Application icon: a 32 x 32 pixel scene scaled up with whole factors
+# Application icon: fighter, shot and enemy on a night sky.  Each hicolor size
+# is a pixel design of its own or one of them scaled by a whole factor: 16
+# and 22 are drawn for their grid (fewer, larger parts: the crab, the shot
+# and the fighter stay readable in a panel), 24 is the 22 design with a pixel
+# of sky around it, 48 the 24 doubled, 32 the full scene, 64 to 512 the 32
+# doubled and doubled again.  The SVG is the 32 design as squares.
 # ---------------------------------------------------------------------------
+
+ICON_SKY_TOP, ICON_SKY_BOTTOM = (30, 16, 70), (6, 6, 26)
+ICON_STAR = (150, 150, 200)
+ICON_ENEMY = (80, 255, 120)
+ICON_SHOT = (255, 255, 0)
+# the icon's own colours besides PALETTE: "E" the enemy, "S" the shot
+ICON_PALETTE = dict(PALETTE, E=ICON_ENEMY, S=ICON_SHOT)
 
 # Compact fighter (16 wide) for the icon; left half, mirrored.
 ICON_FIGHTER_HALF = [
@@ -453,42 +465,163 @@ ICON_FIGHTER_HALF = [
     ".......Y",
 ]
 
+# The 16 x 16 design, left half: a crab of ten pixels, a shot, a fighter of
+# ten; "." is sky.
+ICON_16_HALF = [
+    "........",
+    "...E....",
+    "...E.EEE",
+    "...EEE.E",
+    "....EEEE",
+    "....E.E.",
+    "........",
+    ".......S",
+    ".......S",
+    ".......W",
+    "......LW",
+    "...R.GLC",
+    "...LGLWW",
+    "...GLWGD",
+    "......OY",
+    "........",
+]
 
-def make_icons():
-    base = Canvas(32, 32, (0, 0, 0, 0))
-    top, bottom = (30, 16, 70), (6, 6, 26)
+# The 22 x 22 design, left half: the crab twelve pixels wide, the fighter
+# twelve.
+ICON_22_HALF = [
+    "...........",
+    "...........",
+    ".....E.....",
+    ".....E..EEE",
+    ".....EEEEEE",
+    ".....EEEE.E",
+    "......EEEEE",
+    "......E.E.E",
+    "...........",
+    "..........S",
+    "..........S",
+    "...........",
+    "..........W",
+    ".........LW",
+    ".........LC",
+    ".....R...LW",
+    ".....L..GLW",
+    ".....L.GLWW",
+    ".....GGLWWG",
+    ".....GDDGDL",
+    ".........RO",
+    "...........",
+]
+
+# Where the stars of the small designs stand, clear of the sprites.
+ICON_16_STARS = [(1, 3), (14, 7), (2, 9)]
+ICON_22_STARS = [(2, 2), (19, 4), (16, 10), (3, 12), (20, 17), (1, 19)]
+
+
+def icon_sky(size):
+    img = Canvas(size, size, (0, 0, 0, 0))
+    for y in range(size):
+        for x in range(size):
+            img.set(x, y, mix(ICON_SKY_TOP, ICON_SKY_BOTTOM, y / float(size - 1)) + (255,))
+    return img
+
+
+def icon_32():
+    base = icon_sky(32)
     stars = Rng(20240607)
-    for y in range(32):
-        for x in range(32):
-            base.set(x, y, mix(top, bottom, y / 31.0) + (255,))
     for _ in range(14):
         x, y = int(stars.next() * 32), int(stars.next() * 32)
-        base.set(x, y, (150, 150, 200))
+        base.set(x, y, ICON_STAR)
     eo = (9, 3)          # the pincer crab, tinted green
     for y, row in enumerate(ENEMIES[1]):
         for x, ch in enumerate(row):
             if ch == "#":
-                base.set(eo[0] + x, eo[1] + y, (80, 255, 120))
+                base.set(eo[0] + x, eo[1] + y, ICON_ENEMY)
     # the fighter's shot on its way up
     for y in range(13, 16):
-        base.set(15, y, (255, 255, 0))
-        base.set(16, y, (255, 255, 0))
+        base.set(15, y, ICON_SHOT)
+        base.set(16, y, ICON_SHOT)
     paint(base, mirror(ICON_FIGHTER_HALF), 8, 17)
+    return base
 
-    for size in (32, 64, 128, 256):
-        k = size // 32
-        img = Canvas(size, size, (0, 0, 0, 0))
-        r = size * 6 / 32.0     # rounded corners, anti-aliased at each size
-        for y in range(size):
-            for x in range(size):
-                src = base.get(x // k, y // k)
-                # distance outside the rounded square (in pixels)
-                cx = min(max(x + 0.5, r), size - r)
-                cy = min(max(y + 0.5, r), size - r)
-                dist = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-                a = max(0.0, min(1.0, r - dist + 0.5))
-                img.px[y][x] = [src[0], src[1], src[2], 255 * a]
-        img.save("icon-%d.png" % size)
+
+def icon_small(size, half, stars, margin=0):
+    """A small design on a sky of the given size, a margin of sky around it."""
+    base = icon_sky(size)
+    for x, y in stars:
+        base.set(x + margin, y + margin, ICON_STAR)
+    paint(base, mirror(half), margin, margin, ICON_PALETTE)
+    return base
+
+
+def rounded(base, size):
+    """The design scaled by a whole factor to size, its corners rounded
+    (anti-aliased at that size) and transparent."""
+    k = size // base.w
+    img = Canvas(size, size, (0, 0, 0, 0))
+    r = size * 6 / 32.0
+    for y in range(size):
+        for x in range(size):
+            src = base.get(x // k, y // k)
+            # distance outside the rounded square (in pixels)
+            cx = min(max(x + 0.5, r), size - r)
+            cy = min(max(y + 0.5, r), size - r)
+            dist = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            a = max(0.0, min(1.0, r - dist + 0.5))
+            img.px[y][x] = [src[0], src[1], src[2], 255 * a]
+    return img
+
+
+def hex_colour(c):
+    return "#%02x%02x%02x" % tuple(clamp8(v) for v in c[:3])
+
+
+def save_svg(base, name):
+    """The design as an SVG: the sky a gradient in a rounded square, every
+    other pixel a square, runs of one colour in a row merged."""
+    n = base.w
+    sky = [hex_colour(mix(ICON_SKY_TOP, ICON_SKY_BOTTOM, y / float(n - 1))) for y in range(n)]
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<!-- SPDX-FileCopyrightText: 2027 Zyrabon developers -->',
+        '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
+        '<!-- Made by make_assets.py. -->',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (n, n, n, n),
+        '  <defs>',
+        '    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">',
+        '      <stop offset="0" stop-color="%s"/>' % hex_colour(ICON_SKY_TOP),
+        '      <stop offset="1" stop-color="%s"/>' % hex_colour(ICON_SKY_BOTTOM),
+        '    </linearGradient>',
+        '    <clipPath id="corners"><rect width="%d" height="%d" rx="6" ry="6"/></clipPath>' % (n, n),
+        '  </defs>',
+        '  <g clip-path="url(#corners)">',
+        '    <rect width="%d" height="%d" fill="url(#sky)"/>' % (n, n),
+        '    <g shape-rendering="crispEdges">',
+    ]
+    for y in range(n):
+        x = 0
+        while x < n:
+            colour = hex_colour(base.get(x, y))
+            end = x + 1
+            while end < n and hex_colour(base.get(end, y)) == colour:
+                end += 1
+            if colour != sky[y]:
+                lines.append('      <rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, end - x, colour))
+            x = end
+    lines += ['    </g>', '  </g>', '</svg>', '']
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write("\n".join(lines))
+
+
+def make_icons():
+    design_32 = icon_32()
+    design_22 = icon_small(22, ICON_22_HALF, ICON_22_STARS)
+    design_24 = icon_small(24, ICON_22_HALF, ICON_22_STARS, margin=1)
+    designs = {16: icon_small(16, ICON_16_HALF, ICON_16_STARS), 22: design_22,
+               24: design_24, 48: design_24}
+    for size in (16, 22, 24, 32, 48, 64, 128, 256, 512):
+        rounded(designs.get(size, design_32), size).save("icon-%d.png" % size)
+    save_svg(design_32, "icon.svg")
 
 
 # ---------------------------------------------------------------------------

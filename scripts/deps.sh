@@ -33,6 +33,14 @@ TON_PAKETE=(pulseaudio pulseaudio-utils)
 # session bus of its own) with Qt's Wayland platform, and xwd to photograph what they show.
 FENSTER_PAKETE=(xvfb openbox x11-utils x11-xkb-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
 
+# What the Debian package is built and checked with: the game's build dependencies (debian/control
+# names them), build-essential, which dpkg-buildpackage asks for besides, debhelper and lintian, the
+# AppStream and menu entry validators, the manual page reader, the desktop's file type tools (GIO's,
+# as a GNOME file manager uses them) and a virtual X server to start the installed game on and look at
+# its window.
+PAKET_PAKETE=("${BAU_PAKETE[@]}" build-essential dpkg-dev debhelper lintian appstream desktop-file-utils man-db
+              shared-mime-info xdg-utils libglib2.0-bin xvfb xauth xdotool x11-utils)
+
 # Configures the tree in the given build folder; configuring each time lets options given later take
 # effect, and costs little when nothing changed.
 konfiguriere() {
