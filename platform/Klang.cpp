@@ -163,7 +163,8 @@ constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
     F(context_new_with_proplist) F(context_set_state_callback) F(context_connect)                   \
     F(context_get_state) F(context_disconnect) F(context_unref) F(stream_new_with_proplist)         \
     F(stream_set_state_callback) F(stream_connect_playback) F(stream_get_state) F(stream_cork)      \
-    F(stream_write) F(stream_disconnect) F(stream_unref) F(operation_unref)
+    F(stream_begin_write) F(stream_write) F(stream_flush) F(stream_disconnect) F(stream_unref)      \
+    F(operation_unref)
 
 // The client library's functions, resolved once a connection is first tried: linked at build time,
 // the library and the codec libraries it brings in would sit in the memory of every game, also
@@ -200,11 +201,9 @@ std::optional<Pulse> ladePulse(const std::string &bibliotheksname)
 // sleeps until the folder of a server's socket changes or a cue is played.
 struct PulseKlang::Zustand
 {
-    // Per cue: its samples. Each is written followed by silence up to the longest cue's length, so
-    // that writing at the read position replaces everything a previous cue left queued.
+    // Per cue: its samples and how long it plays.
     std::array<Cue, 3> cues{Cue(1), Cue(2), Cue(3)};
     std::array<pa_usec_t, 3> dauer{};
-    size_t laengste = 0;
 
     std::string bibliotheksname;
     std::optional<Pulse> pulse;
@@ -486,21 +485,23 @@ struct PulseKlang::Zustand
         // Resumed first: samples written into a paused stream lose their start to the mixer.
         if (pausiert)
             pausiere(false);
-        // Written at the read position: whatever is still queued, the rest of a cue or silence,
-        // is replaced, and the server rewinds what it had already mixed of it.
-        // Resampled in pieces as it is written; the server copies every piece.
-        std::array<int16_t, 4096> stueck;
+        // Whatever is still queued, the rest of a cue, is dropped, and the server rewinds what it had
+        // already mixed of it; the cue is written at the read position. No silence is queued after it:
+        // the stream plays silence when it runs dry, and every block written stays in the shared
+        // memory pool until the server has played it.
+        if (pa_operation *o = pulse->stream_flush(strom, nullptr, nullptr))
+            pulse->operation_unref(o);
+        // Resampled straight into the library's own blocks, each as large as its pool allows: a small
+        // block still takes a page of the pool for the block's header.
         for (size_t ab = 0; ab < quelle.length();) {
-            const size_t n = quelle.read(ab, stueck.data(), stueck.size());
-            pulse->stream_write(strom, stueck.data(), n * sizeof(int16_t), nullptr, 0,
+            void *ziel = nullptr;
+            size_t bytes = size_t(-1);
+            if (pulse->stream_begin_write(strom, &ziel, &bytes) < 0 || !ziel || bytes < sizeof(int16_t))
+                break;
+            const size_t n = quelle.read(ab, static_cast<int16_t *>(ziel), bytes / sizeof(int16_t));
+            pulse->stream_write(strom, ziel, n * sizeof(int16_t), nullptr, 0,
                                 ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
             ab += n;
-        }
-        static constexpr std::array<int16_t, 4096> stille{};
-        for (size_t rest = laengste - quelle.length(); rest > 0;) {
-            const size_t stueck = std::min(rest, stille.size());
-            pulse->stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
-            rest -= stueck;
         }
         plane(ruhe, dauer[size_t(cue - 1)] + Nachlauf, &Zustand::ruhen);
     }
@@ -576,10 +577,8 @@ PulseKlang::PulseKlang(std::string library)
     : d(std::make_unique<Zustand>())
 {
     d->bibliotheksname = std::move(library);
-    for (size_t i = 0; i < d->cues.size(); ++i) {
+    for (size_t i = 0; i < d->cues.size(); ++i)
         d->dauer[i] = pa_usec_t(d->cues[i].length()) * PA_USEC_PER_SEC / KlangRate;
-        d->laengste = std::max(d->laengste, d->cues[i].length());
-    }
 
     d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (d->weckfd < 0)
