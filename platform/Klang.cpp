@@ -163,7 +163,7 @@ constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
     F(context_new_with_proplist) F(context_set_state_callback) F(context_connect)                   \
     F(context_get_state) F(context_disconnect) F(context_unref) F(stream_new_with_proplist)         \
     F(stream_set_state_callback) F(stream_connect_playback) F(stream_get_state) F(stream_cork)      \
-    F(stream_begin_write) F(stream_write) F(stream_flush) F(stream_disconnect) F(stream_unref)      \
+    F(stream_begin_write) F(stream_write) F(stream_disconnect) F(stream_unref)      \
     F(operation_unref)
 
 // The client library's functions, resolved once a connection is first tried: linked at build time,
@@ -201,9 +201,11 @@ std::optional<Pulse> ladePulse(const std::string &bibliotheksname)
 // sleeps until the folder of a server's socket changes or a cue is played.
 struct PulseKlang::Zustand
 {
-    // Per cue: its samples and how long it plays.
+    // Per cue: its samples. Each is written followed by silence up to the longest cue's length, so
+    // that writing at the read position replaces everything a previous cue left queued.
     std::array<Cue, 3> cues{Cue(1), Cue(2), Cue(3)};
     std::array<pa_usec_t, 3> dauer{};
+    size_t laengste = 0;
 
     std::string bibliotheksname;
     std::optional<Pulse> pulse;
@@ -485,20 +487,21 @@ struct PulseKlang::Zustand
         // Resumed first: samples written into a paused stream lose their start to the mixer.
         if (pausiert)
             pausiere(false);
-        // Whatever is still queued, the rest of a cue, is dropped, and the server rewinds what it had
-        // already mixed of it; the cue is written at the read position. No silence is queued after it:
-        // the stream plays silence when it runs dry, and every block written stays in the shared
-        // memory pool until the server has played it.
-        if (pa_operation *o = pulse->stream_flush(strom, nullptr, nullptr))
-            pulse->operation_unref(o);
-        // Resampled straight into the library's own blocks, each as large as its pool allows: a small
-        // block still takes a page of the pool for the block's header.
-        for (size_t ab = 0; ab < quelle.length();) {
+        // Written at the read position: whatever is still queued, the rest of a cue or silence,
+        // is replaced, and the server rewinds what it had already mixed of it.
+        // Resampled, and the silence after it made, straight into the library's own blocks, each as
+        // large as its pool allows: a block stays in the shared pool until the server has played it,
+        // and a small one still takes a page of the pool for its header.
+        const size_t gesamt = std::max(laengste, quelle.length());
+        for (size_t ab = 0; ab < gesamt;) {
             void *ziel = nullptr;
             size_t bytes = size_t(-1);
             if (pulse->stream_begin_write(strom, &ziel, &bytes) < 0 || !ziel || bytes < sizeof(int16_t))
                 break;
-            const size_t n = quelle.read(ab, static_cast<int16_t *>(ziel), bytes / sizeof(int16_t));
+            auto *proben = static_cast<int16_t *>(ziel);
+            const size_t n = std::min(gesamt - ab, bytes / sizeof(int16_t));
+            const size_t gelesen = quelle.read(ab, proben, n);
+            std::fill(proben + gelesen, proben + n, int16_t(0));
             pulse->stream_write(strom, ziel, n * sizeof(int16_t), nullptr, 0,
                                 ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
             ab += n;
@@ -577,8 +580,10 @@ PulseKlang::PulseKlang(std::string library)
     : d(std::make_unique<Zustand>())
 {
     d->bibliotheksname = std::move(library);
-    for (size_t i = 0; i < d->cues.size(); ++i)
+    for (size_t i = 0; i < d->cues.size(); ++i) {
         d->dauer[i] = pa_usec_t(d->cues[i].length()) * PA_USEC_PER_SEC / KlangRate;
+        d->laengste = std::max(d->laengste, d->cues[i].length());
+    }
 
     d->weckfd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (d->weckfd < 0)
