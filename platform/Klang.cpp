@@ -163,7 +163,7 @@ constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
     F(context_new_with_proplist) F(context_set_state_callback) F(context_connect)                   \
     F(context_get_state) F(context_disconnect) F(context_unref) F(stream_new_with_proplist)         \
     F(stream_set_state_callback) F(stream_connect_playback) F(stream_get_state) F(stream_cork)      \
-    F(stream_begin_write) F(stream_write) F(stream_disconnect) F(stream_unref)      \
+    F(stream_begin_write) F(stream_write) F(stream_disconnect) F(stream_unref)                      \
     F(operation_unref)
 
 // The client library's functions, resolved once a connection is first tried: linked at build time,
