@@ -163,7 +163,8 @@ constexpr pa_usec_t Ziellatenz = 20 * PA_USEC_PER_MSEC;
     F(context_new_with_proplist) F(context_set_state_callback) F(context_connect)                   \
     F(context_get_state) F(context_disconnect) F(context_unref) F(stream_new_with_proplist)         \
     F(stream_set_state_callback) F(stream_connect_playback) F(stream_get_state) F(stream_cork)      \
-    F(stream_write) F(stream_disconnect) F(stream_unref) F(operation_unref)
+    F(stream_begin_write) F(stream_write) F(stream_disconnect) F(stream_unref)                      \
+    F(operation_unref)
 
 // The client library's functions, resolved once a connection is first tried: linked at build time,
 // the library and the codec libraries it brings in would sit in the memory of every game, also
@@ -488,19 +489,22 @@ struct PulseKlang::Zustand
             pausiere(false);
         // Written at the read position: whatever is still queued, the rest of a cue or silence,
         // is replaced, and the server rewinds what it had already mixed of it.
-        // Resampled in pieces as it is written; the server copies every piece.
-        std::array<int16_t, 4096> stueck;
-        for (size_t ab = 0; ab < quelle.length();) {
-            const size_t n = quelle.read(ab, stueck.data(), stueck.size());
-            pulse->stream_write(strom, stueck.data(), n * sizeof(int16_t), nullptr, 0,
+        // Resampled, and the silence after it made, straight into the library's own blocks, each as
+        // large as its pool allows: a block stays in the shared pool until the server has played it,
+        // and a small one still takes a page of the pool for its header.
+        const size_t gesamt = std::max(laengste, quelle.length());
+        for (size_t ab = 0; ab < gesamt;) {
+            void *ziel = nullptr;
+            size_t bytes = size_t(-1);
+            if (pulse->stream_begin_write(strom, &ziel, &bytes) < 0 || !ziel || bytes < sizeof(int16_t))
+                break;
+            auto *proben = static_cast<int16_t *>(ziel);
+            const size_t n = std::min(gesamt - ab, bytes / sizeof(int16_t));
+            const size_t gelesen = quelle.read(ab, proben, n);
+            std::fill(proben + gelesen, proben + n, int16_t(0));
+            pulse->stream_write(strom, ziel, n * sizeof(int16_t), nullptr, 0,
                                 ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
             ab += n;
-        }
-        static constexpr std::array<int16_t, 4096> stille{};
-        for (size_t rest = laengste - quelle.length(); rest > 0;) {
-            const size_t stueck = std::min(rest, stille.size());
-            pulse->stream_write(strom, stille.data(), stueck * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
-            rest -= stueck;
         }
         plane(ruhe, dauer[size_t(cue - 1)] + Nachlauf, &Zustand::ruhen);
     }
