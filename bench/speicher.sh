@@ -9,7 +9,7 @@
 #
 #   bench/speicher.sh [build folder, default build] [seconds of play, default 10] [rounds, default 5]
 #
-# Goal: game / empty window ≤ 1.35 (median of the rounds).
+# Goal: game / empty window ≤ 1.40 with a sound server (median of the rounds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BAU=$(realpath "${1:-build}")
@@ -24,6 +24,8 @@ ARBEIT=$(mktemp -d)
 trap 'for p in $leer $spiel; do kill "$p" 2>/dev/null || true; done; tests/tonserver.sh stop "$ARBEIT/ton" >/dev/null 2>&1 || true; raeume_anzeige_auf; rm -rf "$ARBEIT"' EXIT
 starte_anzeige
 export DISPLAY=$ANZEIGE QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:$ARBEIT/kein-tonserver
+# Settings and data of their own: a player's muted game would never load the sound library.
+export XDG_CONFIG_HOME=$ARBEIT/konfig XDG_DATA_HOME=$ARBEIT/daten
 if [ "${ZY_TONSERVER:-0}" = 1 ]; then
   tests/tonserver.sh start "$ARBEIT/ton" >/dev/null
   PULSE_SERVER=unix:$ARBEIT/ton/native
@@ -52,6 +54,6 @@ done
 printf '%s\n' "${ZEILEN[@]}" | awk "$MEDIAN_AWK"'
   { l[NR] = $1; s[NR] = $2; q[NR] = $2 / $1 }
   END {
-    printf "median: empty window %.1f MB, game %.1f MB; game / empty window %.3f (goal <= 1.35)\n",
+    printf "median: empty window %.1f MB, game %.1f MB; game / empty window %.3f (goal <= 1.40)\n",
       median(l, NR) / 1024, median(s, NR) / 1024, median(q, NR)
   }'

@@ -49,9 +49,14 @@ TForm6::TForm6(QWidget *eltern)
     setWindowTitle(tr("Steuerung"));
     setFont(Zeichenflaeche::defaultFont());
 
-    Tabelle = new QTableWidget(Tastenbelegung::Anzahl, PadSpalte + 1, this);
-    Tabelle->setHorizontalHeaderLabels({tr("Aktion"), tr("Taste 1"), tr("Taste 2"), tr("Pad")});
+    Tabelle = new QTableWidget(this);
+    // The header measures its labels in a bold face, a font of its own to load: not before the window
+    // is first shown, for a window most games never open.
+    Tabelle->horizontalHeader()->hide();
     Tabelle->verticalHeader()->hide();
+    Tabelle->setRowCount(Tastenbelegung::Anzahl);
+    Tabelle->setColumnCount(PadSpalte + 1);
+    Tabelle->setHorizontalHeaderLabels({tr("Aktion"), tr("Taste 1"), tr("Taste 2"), tr("Pad")});
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setTabKeyNavigation(false);
@@ -197,6 +202,12 @@ bool TForm6::eventFilter(QObject *objekt, QEvent *e)
         break;
     }
     return true;
+}
+
+void TForm6::showEvent(QShowEvent *e)
+{
+    Tabelle->horizontalHeader()->show();
+    Formular<QWidget>::showEvent(e);
 }
 
 void TForm6::changeEvent(QEvent *e)

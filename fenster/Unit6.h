@@ -41,6 +41,7 @@ signals:
     void belegungGeaendert();
 
 protected:
+    void showEvent(QShowEvent *e) override;
     // Escape closes the window as its title bar's close button does.
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objekt, QEvent *e) override;
