@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One game that ends its program while it runs, for what the session bus sees of it afterwards:
+//   wachspiel beenden  once the screen is held, "Spiel beenden" as the player chooses it, and the
+//                      program ends as the game's own does, through its event loop
+//   wachspiel sterben  once the screen is held, killed without a word
+//   wachspiel ohnebus  on no session bus: Start, a pause and the game's end, nothing asked meanwhile
+// Prints what went wrong and exits with 1 then; exits 0 otherwise.
+
+#include "Spielumgebung.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString art = app.arguments().value(1);
+    Spielumgebung umgebung;
+    Bildschirmwache &wache = umgebung.programm.bildschirmwache();
+    Form1->Start1Click();
+    const auto gehalten = [&wache] { return QTest::qWaitFor([&wache] { return wache.state() == Bildschirmwache::State::Held; }); };
+    if (art == u"beenden") {
+        if (!gehalten()) {
+            std::puts("the screen was never held");
+            return 1;
+        }
+        QTimer::singleShot(0, Form1, &TForm1::Spielbeenden1Click);
+        return app.exec();
+    }
+    if (art == u"sterben") {
+        if (!gehalten()) {
+            std::puts("the screen was never held");
+            return 1;
+        }
+        std::raise(SIGKILL);
+    }
+    if (art == u"ohnebus") {
+        QStringList fehler;
+        const auto frei = [&](const char *wann) {
+            if (wache.state() != Bildschirmwache::State::Free)
+                fehler.append(QStringLiteral("not free %1").arg(QLatin1String(wann)));
+        };
+        frei("at the start");
+        Form1->pausiere();
+        frei("in the pause");
+        Form1->setzeFort();
+        frei("running on");
+        Form1->GameOver();
+        frei("at the end");
+        for (const QString &f : fehler)
+            std::puts(qPrintable(f));
+        return fehler.isEmpty() && umgebung.spiel().SpielEnde ? 0 : 1;
+    }
+    return 2;
+}
