@@ -16,6 +16,7 @@
 #include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -336,6 +337,45 @@ private slots:
             QCOMPARE(spiel.exitCode(), status);
         QTRY_COMPARE(d.ereignisse(), (QStringList{"portal Inhibit", ende}));
         QCOMPARE(d.gehalten(), 0);
+    }
+
+    void whenTheSessionBusGoesAwayTheHoldIsGoneAndNothingIsOwed()
+    {
+        // A bus of this case's own, which it can end while the game holds the screen there. It is the
+        // system's usual session bus, which starts a service only when asked to, as nothing here asks.
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                                                  QStringLiteral("--print-address=1"),
+                                                  QStringLiteral("--address=unix:path=") + ordner.filePath(QStringLiteral("bus"))});
+        QVERIFY(bus.waitForReadyRead(10000));
+        const QString adresse = QString::fromUtf8(bus.readLine()).trimmed();
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), adresse);
+        QProcess dienste;
+        dienste.setProcessEnvironment(umgebung);
+        dienste.start(QStringLiteral(ZY_WACHDIENSTE), {QStringLiteral("portal")});
+        {
+            const QDBusConnection eigene = QDBusConnection::connectToBus(adresse, QStringLiteral("eigener Bus"));
+            QVERIFY(QTest::qWaitFor([&eigene] { return eigene.interface()->isServiceRegistered(Probe).value(); }, 10000));
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("eigener Bus"));
+
+        QProcess spiel;
+        spiel.setProcessEnvironment(umgebung);
+        spiel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        spiel.start(QStringLiteral(ZY_WACHSPIEL), {QStringLiteral("busweg")});
+        QVERIFY(spiel.waitForReadyRead(30000));
+        QCOMPARE(spiel.readLine().trimmed(), QByteArray("gehalten"));
+        bus.kill();
+        QVERIFY(bus.waitForFinished());
+        spiel.write("weiter\n");
+        QVERIFY(spiel.waitForFinished(60000));
+        const QByteArray ausgabe = spiel.readAll();
+        dienste.kill();
+        dienste.waitForFinished();
+        QVERIFY2(spiel.exitStatus() == QProcess::NormalExit && spiel.exitCode() == 0, ausgabe.constData());
     }
 
     void withNoSessionBusAtAllTheGamePlaysAndAsksNothing()

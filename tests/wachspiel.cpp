@@ -6,6 +6,9 @@
 //                      program ends as the game's own does, through its event loop
 //   wachspiel sterben  once the screen is held, killed without a word
 //   wachspiel ohnebus  on no session bus: Start, a pause and the game's end, nothing asked meanwhile
+//   wachspiel busweg   once the screen is held, prints "gehalten" and waits for a line on standard
+//                      input (meanwhile the session bus goes away); then a pause, the game running
+//                      on and its end, nothing held or asked at the end
 // Prints what went wrong and exits with 1 then; exits 0 otherwise.
 
 #include "Spielumgebung.h"
@@ -39,17 +42,35 @@ int main(int argc, char *argv[])
         }
         std::raise(SIGKILL);
     }
-    if (art == u"ohnebus") {
+    if (art == u"busweg") {
+        if (!gehalten()) {
+            std::puts("the screen was never held");
+            return 1;
+        }
+        std::puts("gehalten");
+        std::fflush(stdout);
+        char weiter[8];
+        if (!std::fgets(weiter, sizeof weiter, stdin))
+            return 2;
+    }
+    if (art == u"ohnebus" || art == u"busweg") {
         QStringList fehler;
         const auto frei = [&](const char *wann) {
             if (wache.state() != Bildschirmwache::State::Free)
                 fehler.append(QStringLiteral("not free %1").arg(QLatin1String(wann)));
         };
-        frei("at the start");
+        // Without a bus the game asks nothing; on one that went away it finds that out soon enough.
+        const auto bald = [&](const char *wann) {
+            if (art == u"busweg")
+                (void)QTest::qWaitFor([&wache] { return wache.state() == Bildschirmwache::State::Free; });
+            frei(wann);
+        };
+        if (art == u"ohnebus")
+            frei("at the start");
         Form1->pausiere();
         frei("in the pause");
         Form1->setzeFort();
-        frei("running on");
+        bald("running on");
         Form1->GameOver();
         frei("at the end");
         for (const QString &f : fehler)
