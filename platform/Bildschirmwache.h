@@ -23,7 +23,8 @@ public:
     // the screen on.
     enum class State { Free, Asking, Releasing, Held };
     Q_ENUM(State)
-    // The service that holds or is being asked.
+    // The service that holds or is being asked, in the order they are tried: the portal, the
+    // ScreenSaver service at /org/freedesktop/ScreenSaver, the same at /ScreenSaver.
     enum class Service { Portal, ScreenSaver, ScreenSaverRoot };
     Q_ENUM(Service)
 
