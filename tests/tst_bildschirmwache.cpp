@@ -99,7 +99,7 @@ private slots:
         QTest::addColumn<QString>("freigabe");
         QTest::addColumn<QString>("anfrage");
         QTest::newRow("portal and ScreenSaver: the portal") << QStringList{"portal", "schoner"} << "portal" << "Close"
-                                                            << "portal window= flags=8 reason=" + Grund;
+                                                            << "portal window={fenster} flags=8 reason=" + Grund;
         QTest::newRow("ScreenSaver alone") << QStringList{"schoner"} << "schoner" << "UnInhibit"
                                            << "schoner /org/freedesktop/ScreenSaver application=Zyrabon reason=" + Grund;
         QTest::newRow("ScreenSaver at /ScreenSaver alone") << QStringList{"schonerwurzel"} << "schoner" << "UnInhibit"
@@ -122,7 +122,9 @@ private slots:
         Form1->Start1Click();
         QTRY_COMPARE(d.ereignisse(), QStringList{inhibit});
         QTRY_COMPARE(u.programm.bildschirmwache().state(), Zustand::Held);
-        QCOMPARE(d.anfragen(), QStringList{anfrage});
+        // The portal knows the game's window by its X11 id on X11, and by nothing elsewhere.
+        const QString fenster = QGuiApplication::platformName() == u"xcb" ? QStringLiteral("x11:%1").arg(Form1->winId(), 0, 16) : QString();
+        QCOMPARE(d.anfragen(), QStringList{anfrage.replace(QStringLiteral("{fenster}"), fenster)});
         QCOMPARE(d.gehalten(), 1);
 
         Form1->pausiere();
