@@ -241,6 +241,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
             return std::make_unique<PulseKlang>();
         },
         stumm(m_einstellungen))
+    , m_wache(QStringLiteral("Zyrabon"))
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
     SprichSprache(m_uebersetzung);
@@ -261,6 +262,20 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
         m_einstellungen.save();
     });
     new PadNachErstemBild(Form1->windowHandle(), m_pad);
+    //: What the desktop may show as the reason it keeps the screen on.
+    m_wache.setReason(QCoreApplication::translate("Programm", "Ein Spiel oder eine Wiederholung läuft"));
+    m_wache.setWindow(Form1->windowHandle());
+    QObject::connect(Form1, &TForm1::zustandGeaendert, &m_wache, [this] { folgeWache(); });
+    QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::begonnen, &m_wache, [this] { folgeWache(); });
+    QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::beendet, &m_wache, [this] { folgeWache(); });
+}
+
+void Programm::folgeWache()
+{
+    const bool spiel = Form1->spielLaeuft() && !Form1->pausiert();
+    // A replay goes on in a minimised window, where nobody watches it.
+    const bool vorfuehrung = Form1->Vorfuehrer->laeuft() && !Form1->isMinimized();
+    m_wache.hold(spiel || vorfuehrung);
 }
 
 void Programm::schalteStumm()
@@ -272,5 +287,9 @@ void Programm::schalteStumm()
 
 Programm::~Programm()
 {
+    // Released before the windows go, which tell nothing more.
+    m_wache.hold(false);
+    QObject::disconnect(Form1, nullptr, &m_wache, nullptr);
+    QObject::disconnect(Form1->Vorfuehrer, nullptr, &m_wache, nullptr);
     FreigebenFormulare();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bildschirmwache.h"
 #include "Einstellungsdatei.h"
 #include "Klang.h"
 #include "Padsteuerung.h"
@@ -61,7 +62,8 @@ void FreigebenFormulare();
 // them on again; the choice is kept in the player's settings file for the next run where that file
 // can be saved, and for this run alone where not. The windows speak the language of the default
 // locale (the system's, unless the program set another) when the game has a translation for it,
-// German otherwise.
+// German otherwise. The screen stays on while a game runs and is not held, or a replay or the demo
+// plays in a window that is not minimised.
 class Programm
 {
 public:
@@ -74,9 +76,13 @@ public:
     Spielpad &spielpad() { return m_pad; }
     // The cues as the game plays them, muted or not.
     Klangschalter &klang() { return m_klang; }
+    // What keeps the screen on.
+    Bildschirmwache &bildschirmwache() { return m_wache; }
 
 private:
     void schalteStumm();
+    // Holds the screen on or lets it go, as the main window's state now asks.
+    void folgeWache();
 
     // Made first and gone last: every text of the windows is looked up in it.
     QTranslator m_uebersetzung;
@@ -86,4 +92,5 @@ private:
     LcgSpaltenzufall m_zufall;
     Spielpad m_pad;
     Padsteuerung m_padsteuerung;
+    Bildschirmwache m_wache;
 };

@@ -151,6 +151,7 @@ void TForm1::starteTimer(int bewegungMs, int tickMs)
     Timer1->starte(bewegungMs);
     Timer2->starte(tickMs);
     Timer3->starte(Timer3->takt());
+    emit zustandGeaendert();
 }
 
 void TForm1::stoppeTimer()
@@ -158,6 +159,7 @@ void TForm1::stoppeTimer()
     beendePause();
     for (Spieltakt *t : {Timer1, Timer2, Timer3})
         t->stoppe();
+    emit zustandGeaendert();
 }
 
 bool TForm1::spielLaeuft() const
@@ -178,6 +180,7 @@ void TForm1::pausiere()
                         tr("P: weiter")});
     m_buehne->contentChanged(Image1->geometry());
     emit angehalten();
+    emit zustandGeaendert();
 }
 
 void TForm1::setzeFort()
@@ -187,6 +190,7 @@ void TForm1::setzeFort()
     beendePause();
     for (Spieltakt *t : {Timer1, Timer2, Timer3})
         t->weiter();
+    emit zustandGeaendert();
 }
 
 void TForm1::beendePause()
@@ -413,6 +417,7 @@ void TForm1::changeEvent(QEvent *e)
         }
         // F11 or the window manager's own command: either way the picture follows the window.
         folgeVollbild();
+        emit zustandGeaendert();
     }
     Formular<QMainWindow>::changeEvent(e);
 }

@@ -132,6 +132,8 @@ signals:
     void stummschaltenGewaehlt();
     // The window went full screen or came back: what belongs in front of it is to be brought there.
     void vollbildGewechselt();
+    // A game began, was held, ran on or ended, or the window was minimised or came back.
+    void zustandGeaendert();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

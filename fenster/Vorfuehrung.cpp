@@ -76,6 +76,7 @@ void Vorfuehrung::beende()
     m_zustand = Zustand::Ruhe;
     m_fenster.zeigeMarke({});
     m_fenster.zeigeAnblick(m_vorher);
+    emit beendet();
 }
 
 void Vorfuehrung::pruefeUndSpiele(Wiederholung wiederholung, Art art)

@@ -94,6 +94,8 @@ signals:
     void abgelehnt(const QString &meldung);
     // A replay or the demo has begun to play.
     void begonnen(Vorfuehrung::Art art);
+    // The replay or demo has left the playfield.
+    void beendet();
 
 private:
     // Checks off the window's thread, then plays; a demo that fails gives way to the built-in one.

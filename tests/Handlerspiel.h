@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <functional>
 
-// Starts a game and plays it until the enemies hit the cannon or ende ms of game time have passed;
-// vorEreignis runs before each tick, step and fire with the game time it comes at.
-inline void spieleMitTestspieler(int ende, const std::function<void(int zeit)> &vorEreignis = {})
+// Starts a game by starte and plays it until the enemies hit the cannon or ende ms of game time have
+// passed, the player's keys given to druecke; vorEreignis runs before each tick, step and fire with
+// the game time it comes at.
+inline void spieleMitTestspieler(int ende, const std::function<void(int zeit)> &vorEreignis,
+                                 const std::function<void()> &starte, const std::function<void(int taste)> &druecke)
 {
-    Form1->Start1Click();
+    starte();
     const Spielstand &s = Form1->kern().Spiel;
     const int tick = Form1->Timer2->interval();
     const int schritt = Form1->Timer1->interval();
@@ -28,7 +30,7 @@ inline void spieleMitTestspieler(int ende, const std::function<void(int zeit)> &
         if (zeit == naechsterTick) {
             if ((zeit / tick) % 5 == 0) {
                 if (const int taste = Testspieler::spielerTaste(s))
-                    Form1->Taste(taste);
+                    druecke(taste);
             }
             Form1->Timer2Timer();
             naechsterTick += tick;
@@ -40,4 +42,10 @@ inline void spieleMitTestspieler(int ende, const std::function<void(int zeit)> &
             naechstesFeuer += feuer;
         }
     }
+}
+
+// The same through the menu's "Start" and the main window's key handler.
+inline void spieleMitTestspieler(int ende, const std::function<void(int zeit)> &vorEreignis = {})
+{
+    spieleMitTestspieler(ende, vorEreignis, [] { Form1->Start1Click(); }, [](int taste) { Form1->Taste(taste); });
 }
