@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>Programm</name>
+    <message>
+        <source>Ein Spiel oder eine Wiederholung läuft</source>
+        <extracomment>What the desktop may show as the reason it keeps the screen on.</extracomment>
+        <translation>A game or a replay is running</translation>
+    </message>
+</context>
+<context>
     <name>Pruefen</name>
     <message>
         <source>%1 gibt es nicht</source>
