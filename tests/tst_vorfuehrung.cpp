@@ -112,15 +112,15 @@ void spieleZuEnde()
     Form1->Vorfuehrer->SchlussbildTimer();
 }
 
-// The text of the message box that tu opens, which is then closed; empty when none opened.
 // Waits for the check of a replay offered: true when it then plays. Its tick is the test's from then on.
 bool wartePruefungAb()
 {
     const QMetaObject::Connection haelt = QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::begonnen,
                                                            [] { Form1->Vorfuehrer->Vorfuehrtakt->stop(); });
-    QTest::qWaitFor([] { return Form1->Vorfuehrer->zustand() != Vorfuehrung::Zustand::Pruefung; });
+    const bool geprueft =
+        QTest::qWaitFor([] { return Form1->Vorfuehrer->zustand() != Vorfuehrung::Zustand::Pruefung; });
     QObject::disconnect(haelt);
-    return Form1->Vorfuehrer->laeuft();
+    return geprueft && Form1->Vorfuehrer->laeuft();
 }
 
 // Offers the replay in datei as a row of the table does and waits for its check: true when it plays.
@@ -130,6 +130,7 @@ bool zeigeUndPruefe(const QString &datei)
     return wartePruefungAb();
 }
 
+// The text of the message box that tu opens, which is then closed; empty when none opened.
 QString meldungBei(const std::function<void()> &tu)
 {
     QString meldung;
