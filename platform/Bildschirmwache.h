@@ -35,6 +35,7 @@ public:
 
     // What the desktop may show the player about the holds asked from now on.
     void setReason(const QString &reason) { m_grund = reason; }
+    const QString &reason() const { return m_grund; }
     // The window the hold is for: the portal is told its X11 id where it has one.
     void setWindow(QWindow *window) { m_fenster = window; }
     // Whether the screen is to stay on; asking again what is asked or held costs nothing.

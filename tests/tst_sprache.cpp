@@ -207,6 +207,8 @@ QList<Text> alleTexte()
         return {};
     Spielumgebung u;
     sammleAlle(texte);
+    // What the desktop may show while the game keeps the screen on.
+    merke(texte, QStringLiteral("Bildschirmwache"), u.programm.bildschirmwache().reason());
 
     Form4->Timer1Timer();
     sammle(Form4, texte);
