@@ -1,5 +1,6 @@
 #include "Formulare.h"
 
+#include "Anwendungsdienst.h"
 #include "Fenster.h"
 #include "Protokoll.h"
 #include "Spielerordner.h"
@@ -169,6 +170,9 @@ void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabell
     Form1->Vorfuehrer->setTabelle(QFileInfo(tabellenpfad).absoluteFilePath());
     // A row's replay plays in the main window; the demo shows the table's best game.
     QObject::connect(Form3, &TForm3::wiederholungGewaehlt, Form1->Vorfuehrer, &Vorfuehrung::zeigeDatei);
+    // A replay file from anywhere, chosen in the table's file dialog.
+    QObject::connect(Form3, &TForm3::dateiGewaehlt, Form1->Vorfuehrer,
+                     [](const QString &datei) { OeffneWiederholung(QFile::encodeName(datei)); });
     // The table, which stands above the main window, makes way for the game it offered.
     QObject::connect(Form1->Vorfuehrer, &Vorfuehrung::begonnen, Form3, [](Vorfuehrung::Art art) {
         if (art == Vorfuehrung::Art::Wiederholung && Form3->isVisible()) {
@@ -209,6 +213,18 @@ QString Uebersetzung(const QStringList &sprachen)
     return {};
 }
 
+void OeffneWiederholung(const QByteArray &datei)
+{
+    Fenster::bringToFront(Form1);
+    Form1->Vorfuehrer->oeffneDatei(datei);
+}
+
+void NimmUebergaben(Anwendungsdienst &dienst)
+{
+    QObject::connect(&dienst, &Anwendungsdienst::vorholen, Form1, [] { Fenster::bringToFront(Form1); });
+    QObject::connect(&dienst, &Anwendungsdienst::oeffnen, Form1, &OeffneWiederholung);
+}
+
 QList<QWidget *> AlleFormulare()
 {
     return erzeugt;
@@ -244,6 +260,8 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     , m_wache(QStringLiteral("Zyrabon"))
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
+    // The name of the menu entry, which a Wayland compositor takes as the window's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zyrabon.Zyrabon"));
     SprichSprache(m_uebersetzung);
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

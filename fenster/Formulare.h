@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class Anwendungsdienst;
 class QWidget;
 
 // Makes the six windows in their fixed order (Form1, Form3, Form4, Form2, Form5, Form6), binds each to its
@@ -45,6 +46,14 @@ QString Uebersetzung(const QStringList &sprachen);
 // Loads Uebersetzung for the default locale's languages into uebersetzung and installs it for the
 // application's texts; installs nothing for German.
 void SprichSprache(QTranslator &uebersetzung);
+
+// Plays the replay in datei (the file system's bytes) as a file opened from anywhere
+// (Vorfuehrung::oeffneDatei), the main window brought to the front.
+void OeffneWiederholung(const QByteArray &datei);
+
+// A running game's answers to a second start (Anwendungsdienst): to the front, and a replay handed over
+// played by OeffneWiederholung.
+void NimmUebergaben(Anwendungsdienst &dienst);
 
 // The windows in the order they were made.
 QList<QWidget *> AlleFormulare();

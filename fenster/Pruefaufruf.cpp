@@ -62,20 +62,6 @@ QString escape(unsigned wert, int stellen)
            + QString::number(wert, 16).toUpper().rightJustified(stellen, u'0');
 }
 
-// The text on one line as it reads: every character that would act shown as \xHH, or \uHHHH above 0xFF.
-QString sichtbar(const QString &text)
-{
-    QString aus;
-    aus.reserve(text.size());
-    for (const QChar c : text) {
-        if (wirkt(c.unicode()))
-            aus += escape(c.unicode(), c.unicode() <= 0xff ? 2 : 4);
-        else
-            aus += c;
-    }
-    return aus;
-}
-
 // How many bytes a UTF-8 sequence that starts with b holds; 0 for a byte no sequence starts with.
 qsizetype utf8Laenge(unsigned char b)
 {
@@ -90,7 +76,26 @@ qsizetype utf8Laenge(unsigned char b)
     return 0;
 }
 
-// A path's bytes as sichtbar() shows text, each byte that is not part of valid UTF-8 as \xHH.
+bool istPruefwort(const char *wort)
+{
+    return std::strncmp(wort, "--verify", 8) == 0 && (wort[8] == '\0' || wort[8] == '=');
+}
+
+} // namespace
+
+QString sichtbar(const QString &text)
+{
+    QString aus;
+    aus.reserve(text.size());
+    for (const QChar c : text) {
+        if (wirkt(c.unicode()))
+            aus += escape(c.unicode(), c.unicode() <= 0xff ? 2 : 4);
+        else
+            aus += c;
+    }
+    return aus;
+}
+
 QString sichtbar(QByteArrayView pfad)
 {
     QString aus;
@@ -108,13 +113,6 @@ QString sichtbar(QByteArrayView pfad)
     }
     return aus;
 }
-
-bool istPruefwort(const char *wort)
-{
-    return std::strncmp(wort, "--verify", 8) == 0 && (wort[8] == '\0' || wort[8] == '=');
-}
-
-} // namespace
 
 Pruefaufruf leseAufruf(int argc, const char *const *argv)
 {

@@ -18,6 +18,12 @@ struct Pruefaufruf
 // and nothing else, FILE not empty, is a check; any other argument beside a --verify is Falsch.
 Pruefaufruf leseAufruf(int argc, const char *const *argv);
 
+// Text on one line as it reads: every character that would act on a terminal or break the line
+// (Unicode's control characters, the line and paragraph separators) shown as \xHH, or \uHHHH above 0xFF.
+QString sichtbar(const QString &text);
+// Bytes (a path, an argument) as sichtbar() shows text, each byte that is not part of valid UTF-8 as \xHH.
+QString sichtbar(QByteArrayView bytes);
+
 // The usage message for a Falsch command line, one line.
 QString aufrufHinweis();
 

@@ -5,11 +5,13 @@
 #include "Fenster.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolTip>
 
 #include <algorithm>
@@ -40,6 +42,10 @@ TForm3::TForm3(QWidget *eltern)
     Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
     Image1->installEventFilter(this);
+    // Below the table, inside the window's designed client area.
+    OeffnenButton = new QPushButton(tr("Wiederholung öffnen…"), this);
+    OeffnenButton->setGeometry(87, 398, 150, 23);
+    connect(OeffnenButton, &QPushButton::clicked, this, &TForm3::OeffnenButtonClick);
 
     Fenster::place(this, 268, 208, 324, 425);
 }
@@ -126,6 +132,29 @@ void TForm3::zeichne(bool mitZeilen)
         tafel.textOut(60, y, PlatzName[k], 96);
         tafel.textOut(160, y, QString::number(PlatzScore[k]));
     }
+}
+
+QString TForm3::oeffnenTitel()
+{
+    return tr("Wiederholung öffnen");
+}
+
+QString TForm3::oeffnenFilter()
+{
+    //: The file dialog's filters, separated by ";;": keep the patterns in parentheses.
+    return tr("Wiederholungen (*.wiederholung);;Alle Dateien (*)");
+}
+
+void TForm3::OeffnenButtonClick()
+{
+    // The desktop's own dialog, through Qt: the portal's on a Flatpak or Wayland desktop.
+    oeffne(QFileDialog::getOpenFileName(this, oeffnenTitel(), QString(), oeffnenFilter()));
+}
+
+void TForm3::oeffne(const QString &datei)
+{
+    if (!datei.isEmpty())
+        emit dateiGewaehlt(datei);
 }
 
 QString TForm3::besteWiederholung() const

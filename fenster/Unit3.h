@@ -14,6 +14,7 @@
 
 class Bildfeld;
 class QLabel;
+class QPushButton;
 
 // The high-score window: on activation it records the last score into Highscore.ini (Eintragung)
 // and draws the ten best as a table. The replay of a recorded game is kept beside
@@ -43,6 +44,8 @@ public:
     QLabel *Label2;
     QLabel *Label3;
     Bildfeld *Image1;
+    // "Wiederholung öffnen…": a replay file from anywhere, chosen in the desktop's own file dialog.
+    QPushButton *OeffnenButton;
 
     // The whole recording (Eintragung::trageEin), then the table drawn.
     void OnActivate() override;
@@ -52,6 +55,13 @@ public:
     void PunkteAusgeben();
     void RichtigSpeichern();
     void InsertionSort();
+    // The file dialog's title and its filter for replays.
+    static QString oeffnenTitel();
+    static QString oeffnenFilter();
+    // The file dialog, then what it chose to oeffne().
+    void OeffnenButtonClick();
+    // A replay file the player chose to watch (dateiGewaehlt); nothing for an empty name.
+    void oeffne(const QString &datei);
 
 signals:
     // Sent first thing on each activation, while the table is not yet read.
@@ -60,6 +70,8 @@ signals:
     void speichernAbgelehnt(const QString &meldung);
     // The player clicked a row whose entry has a replay, kept in datei.
     void wiederholungGewaehlt(const QString &datei);
+    // The player chose a replay file from anywhere to watch, named datei.
+    void dateiGewaehlt(const QString &datei);
 
 protected:
     // Escape closes the table as its title bar's close button does.

@@ -2,6 +2,7 @@
 
 #include "Bildfeld.h"
 #include "Nachspiel.h"
+#include "Pruefaufruf.h"
 #include "Unit1.h"
 #include "Wiederholungsablage.h"
 
@@ -55,7 +56,15 @@ bool Vorfuehrung::spiele(const Wiederholung &wiederholung, Art art)
     //: Over the playfield while the game shows itself, idle.
     const QString demo = tr("DEMO");
     //: Over the playfield while a recorded game plays again.
-    const QString nachgespielt = tr("WIEDERHOLUNG");
+    QString nachgespielt = tr("WIEDERHOLUNG");
+    if (!wiederholung.name.isEmpty()) {
+        // A name as long as the game-over dialog takes; one from elsewhere may be any length.
+        constexpr qsizetype NameLaenge = 12;
+        const QString name = wiederholung.name.size() > NameLaenge ? wiederholung.name.left(NameLaenge) + u'…'
+                                                                   : wiederholung.name;
+        //: Over the playfield while a recorded game plays again: the player's name and the recorded score.
+        nachgespielt = tr("WIEDERHOLUNG · %1 · %2").arg(sichtbar(name), QString::number(wiederholung.punkte));
+    }
     m_fenster.zeigeMarke(art == Art::Demo ? demo : nachgespielt);
     Vorfuehrtakt->start(m_nachspiel->tickMs());
     emit begonnen(art);
@@ -127,17 +136,30 @@ bool Vorfuehrung::zeigeDatei(const QString &datei)
 {
     if (m_fenster.spielLaeuft())
         return false;
+    return biete(Wiederholungsablage::lies(datei), true);
+}
+
+bool Vorfuehrung::oeffneDatei(const QByteArray &datei)
+{
+    if (m_fenster.spielLaeuft()) {
+        emit abgelehnt(tr("Eine Wiederholung kann erst laufen, wenn das Spiel vorbei ist."));
+        return false;
+    }
+    return biete(Wiederholungsablage::lies(datei), false);
+}
+
+bool Vorfuehrung::biete(const GeleseneWiederholung &gelesen, bool nurDieseTabelle)
+{
     const auto melde = [this](const QString &meldung) {
         emit abgelehnt(meldung);
         return false;
     };
-    const GeleseneWiederholung gelesen = Wiederholungsablage::lies(datei);
     if (!gelesen.wiederholung) {
         if (gelesen.fehler == Wiederholungsfehler::NeuereVersion)
             return melde(tr("Diese Wiederholung stammt aus einer neueren Version des Spiels."));
         return melde(tr("Diese Wiederholung ist beschädigt."));
     }
-    if (gelesen.wiederholung->tabelle != m_tabelle)
+    if (nurDieseTabelle && gelesen.wiederholung->tabelle != m_tabelle)
         return melde(tr("Diese Wiederholung gehört zu einer anderen Tabelle."));
     pruefeUndSpiele(*gelesen.wiederholung, Art::Wiederholung);
     return true;

@@ -61,6 +61,10 @@ public:
     // version's or a damaged one is refused (abgelehnt) and nothing else happens; else it is checked
     // off the window's thread and played once it holds. False when it is refused or a game runs.
     bool zeigeDatei(const QString &datei);
+    // Reads the replay in datei (the file system's bytes) as a file the player opens from anywhere:
+    // one of any table and any machine, checked and played as zeigeDatei's; a newer version's or a
+    // damaged one is refused (abgelehnt), and so is any while a game runs. False when it is refused.
+    bool oeffneDatei(const QByteArray &datei);
     // Ends what is shown or checked now, the window as before; nothing in Ruhe.
     void beende();
 
@@ -100,6 +104,9 @@ signals:
 private:
     // Checks off the window's thread, then plays; a demo that fails gives way to the built-in one.
     void pruefeUndSpiele(Wiederholung wiederholung, Art art);
+    // A replay read from a file, refused with the reason or checked and played; with nurDieseTabelle
+    // only one of the current table's.
+    bool biete(const GeleseneWiederholung &gelesen, bool nurDieseTabelle);
     // The result of the check numbered nummer, as it came back from its thread.
     void pruefungFertig(int nummer, const Pruefergebnis &ergebnis);
     void beendePruefung();

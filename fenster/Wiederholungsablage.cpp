@@ -51,9 +51,10 @@ QString Wiederholungsablage::ordner()
     return Spielerordner::filePath(Spielerordner::Folder::Data, QStringLiteral("zyrabon/replays"));
 }
 
-GeleseneWiederholung Wiederholungsablage::lies(const QString &datei)
+namespace {
+
+GeleseneWiederholung ausInhalt(const Dateiinhalt &inhalt)
 {
-    const Dateiinhalt inhalt = readRegularFile(datei, Wiederholung::MaxGroesse);
     switch (inhalt.status) {
     case Dateiinhalt::Status::Read:
         return liesWiederholung(inhalt.bytes);
@@ -62,6 +63,18 @@ GeleseneWiederholung Wiederholungsablage::lies(const QString &datei)
     default:
         return {std::nullopt, Wiederholungsfehler::Beschaedigt};
     }
+}
+
+} // namespace
+
+GeleseneWiederholung Wiederholungsablage::lies(const QString &datei)
+{
+    return ausInhalt(readRegularFile(datei, Wiederholung::MaxGroesse));
+}
+
+GeleseneWiederholung Wiederholungsablage::lies(const QByteArray &datei)
+{
+    return ausInhalt(readRegularFile(datei, Wiederholung::MaxGroesse));
 }
 
 bool Wiederholungsablage::speichere(const Wiederholung &wiederholung) const

@@ -30,6 +30,8 @@ public:
     // The replay in datei, read by the table file's rules (a regular file of at most
     // Wiederholung::MaxGroesse, never waited on); damaged when it cannot be read.
     static GeleseneWiederholung lies(const QString &datei);
+    // The same for a name given as the file system's bytes, valid UTF-8 or not.
+    static GeleseneWiederholung lies(const QByteArray &datei);
 
     // Saves the replay as a new file, the folder made when first needed, and removes the new files
     // that a save killed half way left of any replay; false if it cannot be kept.

@@ -1,4 +1,5 @@
 #include "Spielumgebung.h"
+#include "Unit3.h"
 #include "Unit6.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ private slots:
         QTest::newRow("name field") << "Form5.NameEdit" << QRect(88, 112, 121, 21);
         QTest::newRow("highscore button") << "Form5.Button1" << QRect(112, 152, 75, 25);
         QTest::newRow("hard preset") << "Form4.RadioButton3" << QRect(248, 16, 65, 17);
+        // Below the table, which ends at y = 393, inside the window's designed 324 × 425.
+        QTest::newRow("open a replay") << "Form3.OeffnenButton" << QRect(87, 398, 150, 23);
     }
 
     void controlsSitAtTheirClientPositions()
@@ -80,6 +83,7 @@ private slots:
         controls.insert("Form5.NameEdit", static_cast<QWidget *>(Form5->NameEdit));
         controls.insert("Form5.Button1", static_cast<QWidget *>(Form5->Button1));
         controls.insert("Form4.RadioButton3", static_cast<QWidget *>(Form4->RadioButton3));
+        controls.insert("Form3.OeffnenButton", static_cast<QWidget *>(Form3->OeffnenButton));
         QCOMPARE(controls.value(control)->geometry(), soll);
     }
 

@@ -3,30 +3,16 @@
 
 #include "Abspielung.h"
 #include "Aufnahme.h"
+#include "Programmlauf.h"
 #include "Testhilfen.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-namespace {
-
-struct Lauf
-{
-    bool beendet = false;
-    int code = -1;
-    QString aus;
-    QString fehler;
-};
-
-} // namespace
 
 class PruefenTest : public QObject
 {
@@ -57,7 +43,6 @@ class PruefenTest : public QObject
     // folders of its own, which it must leave as they were; sprache is LANGUAGE.
     Lauf pruefe(const QList<QByteArray> &argumente, const QString &sprache)
     {
-        Lauf lauf;
         const QString heim = pfad(QStringLiteral("heim"));
         QDir().mkpath(heim + QStringLiteral("/config/zyrabon"));
         QDir().mkpath(heim + QStringLiteral("/data/zyrabon/replays"));
@@ -76,46 +61,9 @@ class PruefenTest : public QObject
         umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
 
-        // Started by hand, not by QProcess, which hands its arguments over as text and cannot pass
-        // a byte that is no UTF-8.
-        QList<QByteArray> texte{QByteArrayLiteral(ZY_PROGRAMM)};
-        texte += argumente;
-        std::vector<char *> argv;
-        for (QByteArray &t : texte)
-            argv.push_back(t.data());
-        argv.push_back(nullptr);
-        QList<QByteArray> umgebungstexte;
-        for (const QString &eintrag : umgebung.toStringList())
-            umgebungstexte.append(QFile::encodeName(eintrag));
-        std::vector<char *> envp;
-        for (QByteArray &t : umgebungstexte)
-            envp.push_back(t.data());
-        envp.push_back(nullptr);
-        const QByteArray ausDatei = QFile::encodeName(pfad(QStringLiteral("stdout")));
-        const QByteArray fehlerDatei = QFile::encodeName(pfad(QStringLiteral("stderr")));
-        const QByteArray heimBytes = QFile::encodeName(heim);
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&aktionen, 1, ausDatei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&aktionen, 2, fehlerDatei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&aktionen, heimBytes.constData());
-        pid_t kind = 0;
-        const int gestartet = posix_spawn(&kind, ZY_PROGRAMM, &aktionen, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&aktionen);
-        if (gestartet != 0)
+        Lauf lauf = lasseLaufen(QByteArrayLiteral(ZY_PROGRAMM), argumente, umgebung.toStringList(), heim, m_ordner.path());
+        if (!lauf.beendet)
             return lauf;
-        int status = 0;
-        const bool fertig = QTest::qWaitFor([&] { return ::waitpid(kind, &status, WNOHANG) == kind; }, 60'000);
-        if (!fertig) {
-            ::kill(kind, SIGKILL);
-            ::waitpid(kind, &status, 0);
-            return lauf;
-        }
-        lauf.beendet = WIFEXITED(status);
-        lauf.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        lauf.aus = QString::fromUtf8(dateiBytes(pfad(QStringLiteral("stdout"))));
-        lauf.fehler = QString::fromUtf8(dateiBytes(pfad(QStringLiteral("stderr"))));
         if (ordnerBestand(heim) != vorher)
             lauf.code = 100;
         return lauf;
@@ -357,7 +305,7 @@ private slots:
         const Lauf lauf = pruefe({QByteArrayLiteral("--help")}, QString());
         QVERIFY(lauf.beendet);
         QCOMPARE(lauf.code, 0);
-        QVERIFY2(lauf.aus.contains(u"--verify <FILE>"_qs), qPrintable(lauf.aus));
+        QVERIFY2(lauf.aus.contains(u"  --verify DATEI  "_qs), qPrintable(lauf.aus));
     }
 };
 

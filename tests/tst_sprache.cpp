@@ -2,12 +2,14 @@
 // their dialogs in it, and the data a game writes, which is the same in every language.
 
 #include "Aufnahme.h"
+#include "Aufruf.h"
 #include "Bildfeld.h"
 #include "Formulare.h"
 #include "Kernumgebung.h"
 #include "Nachspiel.h"
 #include "Pruefaufruf.h"
 #include "Spielumgebung.h"
+#include "Unit3.h"
 #include "Unit6.h"
 #include "Wiederholungsablage.h"
 
@@ -195,6 +197,17 @@ void sammlePruefung(QList<Text> &texte)
     merke(texte, QStringLiteral("Pruefen Aufruf"), aufrufHinweis());
 }
 
+// What the game's command line answers: the help, an unknown option, two files, no display.
+void sammleBefehlszeile(QList<Text> &texte)
+{
+    merke(texte, QStringLiteral("Befehlszeile help"), hilfetext());
+    for (const QList<const char *> &argumente : {QList<const char *>{"zyrabon", "--bogus"},
+                                                 QList<const char *>{"zyrabon", "a", "b"}})
+        merke(texte, QStringLiteral("Befehlszeile refused"),
+              aufrufText(liesAufruf(int(argumente.size()), argumente.data())).chopped(1));
+    merke(texte, QStringLiteral("Befehlszeile display"), keineAnzeigeText().chopped(1));
+}
+
 // The texts of all the windows in the language the program picks now, in every state that changes
 // one: freshly made, the options before and after a preset, a replay and the demo playing, the messages
 // for replays that cannot be played, a game started, scored and held, the game-over dialog, the
@@ -247,6 +260,11 @@ QList<Text> alleTexte()
         Form1->Vorfuehrer->spiele(eingebauteDemo(), art);
         sammle(Form1, texte);
     }
+    // ... and a replay without a name, under the mark alone.
+    Wiederholung namenlos = eingebauteDemo();
+    namenlos.name.clear();
+    Form1->Vorfuehrer->spiele(namenlos, Vorfuehrung::Art::Wiederholung);
+    sammle(Form1, texte);
     Form1->Vorfuehrer->beende();
     const QByteArray demo = eingebauteDemo().text();
     for (const QByteArray &bytes : {QByteArray("kaputt"), QByteArray(demo).replace("Wiederholung 1", "Wiederholung 9"), demo}) {
@@ -255,7 +273,14 @@ QList<Text> alleTexte()
         Form1->Vorfuehrer->zeigeDatei(QStringLiteral("w.zyrw"));
     }
 
+    // The file dialog of the table window, as it is titled and filters.
+    merke(texte, QStringLiteral("TForm3 dialog title"), TForm3::oeffnenTitel());
+    merke(texte, QStringLiteral("TForm3 dialog filter"), TForm3::oeffnenFilter());
+
     Form1->Start1Click();
+    // A replay handed over while the game runs.
+    sammleMeldung();
+    Form1->Vorfuehrer->oeffneDatei(QByteArrayLiteral("w.zyrw"));
     Form1->Timer1Timer();
     Form1->pausiere();
     sammle(Form1, texte);
@@ -283,6 +308,7 @@ QList<Text> alleTexte()
     Form3->OnActivate();
     sammle(Form3, texte);
     sammlePruefung(texte);
+    sammleBefehlszeile(texte);
     return texte;
 }
 

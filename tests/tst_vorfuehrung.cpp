@@ -1,8 +1,10 @@
 #include "Abspielung.h"
+#include "Aufruf.h"
 #include "Buehne.h"
 #include "Demoaufnahme.h"
 #include "Nachspiel.h"
 #include "Spielumgebung.h"
+#include "Unit3.h"
 #include "Unit4.h"
 
 #include <QLabel>
@@ -190,7 +192,7 @@ private slots:
         const Nachgespielt erwartet = nachgespielt(m_replay, 600);
         QVERIFY(erwartet.punkte > 0);
         QCOMPARE(u.feld(), erwartet.bild);
-        QCOMPARE(Form1->Image1->overlay(), QStringList{QStringLiteral("WIEDERHOLUNG")});
+        QCOMPARE(Form1->Image1->overlay(), QStringList{QStringLiteral("WIEDERHOLUNG · Zyrabon · %1").arg(m_replay.punkte)});
         // Laid over, not drawn in, and only in the top band where the game never draws an enemy: the
         // box shows its bitmap undimmed below it, and the mark in it.
         const QImage gezeigt = Form1->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -377,6 +379,128 @@ private slots:
         QVERIFY(!Form1->Vorfuehrer->laeuft());
         QVERIFY(anblick() == vorher);
         QCOMPARE(spur(u), spurVorher);
+    }
+
+    void theMarkNamesTheRecordedPlayerAndScoreOnOneShortLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("marke");
+        QTest::newRow("a name") << QStringLiteral("Anna") << QStringLiteral("WIEDERHOLUNG · Anna · 590");
+        QTest::newRow("none") << QString() << QStringLiteral("WIEDERHOLUNG");
+        QTest::newRow("longer than the dialog takes") << QStringLiteral("Annabella Maria Schmidt")
+                                                      << QStringLiteral("WIEDERHOLUNG · Annabella Ma… · 590");
+        QTest::newRow("a line break and ESC") << QStringLiteral("A\nB\x1b") << QStringLiteral("WIEDERHOLUNG · A\\x0AB\\x1B · 590");
+    }
+    void theMarkNamesTheRecordedPlayerAndScoreOnOneShortLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, marke);
+        Spielumgebung u(tabelle());
+        Wiederholung w = m_replay;
+        w.name = name;
+        w.punkte = 590;
+        QVERIFY(Form1->Vorfuehrer->spiele(w, Vorfuehrung::Art::Wiederholung));
+        QCOMPARE(Form1->Image1->overlay(), QStringList{marke});
+        QCOMPARE(Form1->Image1->overlayStyle(), Bildfeld::OverlayStyle::Mark);
+    }
+
+    // As a friend's replay arrives: recorded at another table on another machine.
+    void aForeignReplayGivenOnTheCommandLinePlaysAndEndsOnInputAsARowsDoes_data()
+    {
+        QTest::addColumn<bool>("ausDemDialog");
+        QTest::newRow("the command line") << false;
+        QTest::newRow("the table's file dialog") << true;
+    }
+    void aForeignReplayGivenOnTheCommandLinePlaysAndEndsOnInputAsARowsDoes()
+    {
+        QFETCH(bool, ausDemDialog);
+        Spielumgebung u(tabelle());
+        QTemporaryDir ordner;
+        Wiederholung fremd = m_replay;
+        fremd.tabelle = QStringLiteral("/home/anna/.local/share/zyrabon/Highscore.ini");
+        fremd.name = QStringLiteral("Anna");
+        const QString datei = ordner.filePath(QStringLiteral("anna.wiederholung"));
+        QVERIFY(schreibeBytes(datei, fremd.text()));
+        QVERIFY(vorn());
+        const Fensterbild vorher = anblick();
+        const Spielspur spurVorher = spur(u);
+        bool gespielt = false;
+        const QString meldung = meldungBei([&] {
+            if (ausDemDialog) {
+                Form3->oeffne(datei);
+            } else {
+                const QByteArray name = QFile::encodeName(datei);
+                const char *argv[] = {"zyrabon", "--from-menu", name.constData(), nullptr};
+                const Aufruf aufruf = liesAufruf(3, argv);
+                QCOMPARE(aufruf.art, Aufruf::Art::Spiel);
+                OeffneWiederholung(aufruf.datei);
+            }
+            gespielt = wartePruefungAb();
+        });
+        QCOMPARE(meldung, QString());
+        QVERIFY(gespielt);
+        QCOMPARE(Form1->Image1->overlay(), QStringList{QStringLiteral("WIEDERHOLUNG · Anna · %1").arg(fremd.punkte)});
+        for (int i = 0; i < 300; ++i)
+            Form1->Vorfuehrer->VorfuehrtaktTimer();
+        QCOMPARE(u.feld(), nachgespielt(fremd, 300).bild);
+        QTest::keyClick(Form1, Qt::Key_Space);
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
+        QVERIFY(!Form1->Vorfuehrer->Vorfuehrtakt->isActive());
+        QVERIFY(anblick() == vorher);
+        QCOMPARE(spur(u), spurVorher);
+        QVERIFY(!Form1->spielLaeuft());
+    }
+
+    void aReplayFromAnywhereThatFailsIsRefusedAndTheStartPictureStays_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldung");
+        const QString beschaedigt = QStringLiteral("Diese Wiederholung ist beschädigt.");
+        QTest::newRow("an event changed") << "veraendert" << beschaedigt;
+        QTest::newRow("not a replay") << "unsinn" << beschaedigt;
+        QTest::newRow("missing") << "fehlt" << beschaedigt;
+        QTest::newRow("a newer version") << "neuer" << QStringLiteral("Diese Wiederholung stammt aus einer neueren Version des Spiels.");
+        QTest::newRow("while a game runs") << "spiel" << QStringLiteral("Eine Wiederholung kann erst laufen, wenn das Spiel vorbei ist.");
+    }
+    void aReplayFromAnywhereThatFailsIsRefusedAndTheStartPictureStays()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, meldung);
+        Spielumgebung u(tabelle());
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("w.wiederholung"));
+        Wiederholung fremd = m_replay;
+        fremd.tabelle = QStringLiteral("/anderswo/Highscore.ini");
+        QByteArray text = fremd.text();
+        if (art == u"veraendert")
+            text.replace(text.indexOf("\nT4 K32"), 7, "\nT4 K37");
+        else if (art == u"unsinn")
+            text = "Zyrabon-Wiederholung 1\nkaputt\n";
+        else if (art == u"neuer")
+            text.replace("Zyrabon-Wiederholung 1", "Zyrabon-Wiederholung 9");
+        else if (art == u"spiel")
+            Form1->Start1Click();
+        if (art != u"fehlt")
+            QVERIFY(schreibeBytes(datei, text));
+        const Fensterbild vorher = anblick();
+        const Spielspur spurVorher = spur(u);
+        QCOMPARE(meldungBei([&] {
+                     OeffneWiederholung(QFile::encodeName(datei));
+                     wartePruefungAb();
+                 }),
+                 meldung);
+        QVERIFY(!Form1->Vorfuehrer->laeuft());
+        if (art == u"spiel") {
+            // The game went on meanwhile: only that nothing else played is the point.
+            QVERIFY(Form1->spielLaeuft());
+            QVERIFY(Form1->Image1->overlay().isEmpty());
+            return;
+        }
+        QVERIFY(anblick() == vorher);
+        QCOMPARE(spur(u), spurVorher);
+        // The start picture: the banner, no playfield, no score.
+        QVERIFY(!Form1->Image2->isHidden());
+        QVERIFY(Form1->Image1->isHidden());
     }
 
     void theDemoComesAfterAMinuteIdleOnlyWhenTheWindowIsActiveAndShown_data()

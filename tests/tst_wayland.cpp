@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <qpa/qwindowsysteminterface.h>
@@ -160,6 +162,31 @@ private slots:
         QCOMPARE(Form1->pausiert(), haelt);
         QCOMPARE(Form1->Timer2->isActive(), !haelt);
         QCOMPARE(stumm.size(), stummgeschaltet);
+    }
+
+    // The compositor knows the game by its menu entry's name, as a desktop's dash or task bar matches it.
+    void theCompositorGetsTheMenuEntrysNameAsTheAppId()
+    {
+        QProcess spiel;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        // Every request the game's Wayland connection sends, on its stderr.
+        umgebung.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        spiel.setProcessEnvironment(umgebung);
+        spiel.setWorkingDirectory(m_ordner.path());
+        spiel.start(QStringLiteral(ZY_PROGRAMM), QStringList());
+        QVERIFY(spiel.waitForStarted());
+        const QRegularExpression appId(QStringLiteral("xdg_toplevel@\\d+\\.set_app_id\\(\"([^\"]*)\"\\)"));
+        QByteArray protokoll;
+        QRegularExpressionMatch treffer;
+        const bool gesetzt = QTest::qWaitFor([&] {
+            protokoll += spiel.readAllStandardError();
+            treffer = appId.match(QString::fromUtf8(protokoll));
+            return treffer.hasMatch() || spiel.state() == QProcess::NotRunning;
+        }, 30'000);
+        spiel.kill();
+        spiel.waitForFinished();
+        QVERIFY2(gesetzt && treffer.hasMatch(), protokoll.right(2000).constData());
+        QCOMPARE(treffer.captured(1), QStringLiteral("org.zyrabon.Zyrabon"));
     }
 
     void cleanupTestCase()

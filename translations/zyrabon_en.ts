@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Aufruf: zyrabon [--from-menu] [DATEI]
+        zyrabon --verify DATEI
+
+Zyrabon, ein Arcade-Shooter: schieße die anrückende Feindformation ab.
+
+  DATEI           eine Wiederholung (*.wiederholung), die sofort abgespielt wird,
+                  von jeder Tabelle und jedem Rechner; läuft das Spiel schon,
+                  spielt sie dort, und dieser Aufruf endet
+  --from-menu     über das Menü des Desktops gestartet: die Highscore-Tabelle im
+                  Datenordner des Spielers, nicht im Arbeitsordner
+  --verify DATEI  die Wiederholung ohne Fenster nachspielen und prüfen: Status 0,
+                  wenn sie stimmt, 1, wenn nicht, 2, wenn DATEI keine Wiederholung
+                  ist; allein im Aufruf, eine DATEI je Aufruf
+  --version       die Version zeigen
+  -h, --help      diese Hilfe zeigen
+</source>
+        <extracomment>The whole of zyrabon --help. Keep the options as they are and the columns lined up.</extracomment>
+        <translation>Usage: zyrabon [--from-menu] [FILE]
+        zyrabon --verify FILE
+
+Zyrabon, an arcade shooter: shoot down the marching enemy formation.
+
+  FILE            a replay (*.wiederholung) to play at once, from any table and
+                  any machine; when the game runs already, it plays there, and
+                  this start ends
+  --from-menu     started through the desktop&apos;s menu: the high-score table in
+                  the player&apos;s data folder, not in the working folder
+  --verify FILE   play the replay headless and check it: status 0 when it
+                  agrees, 1 when it does not, 2 when FILE is no replay; alone on
+                  the command line, one FILE per call
+  --version       show the version
+  -h, --help      show this help
+</translation>
+    </message>
+    <message>
+        <source>zyrabon: unbekannte Option %1 (zyrabon --help zeigt alle)</source>
+        <translation>zyrabon: unknown option %1 (zyrabon --help shows them all)</translation>
+    </message>
+    <message>
+        <source>zyrabon: höchstens eine Wiederholung je Aufruf (zyrabon --help zeigt alle Optionen)</source>
+        <translation>zyrabon: one replay per call at most (zyrabon --help shows all options)</translation>
+    </message>
+    <message>
+        <source>zyrabon: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); zyrabon --verify DATEI prüft eine Wiederholung ohne Anzeige</source>
+        <translation>zyrabon: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); zyrabon --verify FILE checks a replay without one</translation>
+    </message>
+</context>
+<context>
     <name>IniDatei</name>
     <message>
         <source>In %1 kann nicht geschrieben werden</source>
@@ -121,6 +171,19 @@
         <source>Klicken: das Spiel ansehen</source>
         <extracomment>The tooltip of a high-score row whose game can be watched again.</extracomment>
         <translation>Click to watch the game</translation>
+    </message>
+    <message>
+        <source>Wiederholung öffnen…</source>
+        <translation>Open replay…</translation>
+    </message>
+    <message>
+        <source>Wiederholung öffnen</source>
+        <translation>Open replay</translation>
+    </message>
+    <message>
+        <source>Wiederholungen (*.wiederholung);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filters, separated by &quot;;;&quot;: keep the patterns in parentheses.</extracomment>
+        <translation>Replays (*.wiederholung);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -343,6 +406,15 @@
     <message>
         <source>Diese Wiederholung gehört zu einer anderen Tabelle.</source>
         <translation>This replay belongs to another high-score table.</translation>
+    </message>
+    <message>
+        <source>WIEDERHOLUNG · %1 · %2</source>
+        <extracomment>Over the playfield while a recorded game plays again: the player&apos;s name and the recorded score.</extracomment>
+        <translation>REPLAY · %1 · %2</translation>
+    </message>
+    <message>
+        <source>Eine Wiederholung kann erst laufen, wenn das Spiel vorbei ist.</source>
+        <translation>A replay can play only once the game is over.</translation>
     </message>
 </context>
 </TS>
