@@ -32,6 +32,32 @@ bool brauchtKeineAnzeige(QStringView plattform)
     return false;
 }
 
+// Qt's own options, which the application object takes from the command line itself: the window
+// system platform, a style, a session manager's -session when it restarts the game. Those that take
+// the next argument as their value come first; "-platform=xcb" is one word.
+constexpr const char *QtMitWert[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                     "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet",
+                                     "session", "name", "title", "visual", "ncols", "cmap"};
+constexpr const char *QtOhneWert[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// How many arguments from wort on are one of Qt's options (1 or 2), or 0 for none.
+int qtOption(const char *wort, const char *naechstes)
+{
+    const char *name = wort + (wort[1] == '-' ? 2 : 1);
+    const char *gleich = std::strchr(name, '=');
+    const std::size_t laenge = gleich ? std::size_t(gleich - name) : std::strlen(name);
+    const auto heisst = [name, laenge](const char *option) {
+        return std::strlen(option) == laenge && std::strncmp(name, option, laenge) == 0;
+    };
+    for (const char *option : QtMitWert)
+        if (heisst(option))
+            return gleich ? 1 : naechstes ? 2 : 0;
+    for (const char *option : QtOhneWert)
+        if (heisst(option) && !gleich)
+            return 1;
+    return 0;
+}
+
 } // namespace
 
 Aufruf liesAufruf(int argc, const char *const *argv)
@@ -49,11 +75,17 @@ Aufruf liesAufruf(int argc, const char *const *argv)
             if (ist(wort, "--"))
                 nurDateien = true;
             else if (ist(wort, "--help") || ist(wort, "-h") || ist(wort, "-?"))
-                return {Aufruf::Art::Hilfe, false, {}, {}};
+                return {Aufruf::Art::Hilfe, false, {}, {}, {}};
             else if (ist(wort, "--version"))
-                return {Aufruf::Art::Version, false, {}, {}};
+                return {Aufruf::Art::Version, false, {}, {}, {}};
             else if (ist(wort, "--from-menu"))
                 aufruf.ausDemMenue = true;
+            else if (const int woerter = qtOption(wort, i + 1 < argc ? argv[i + 1] : nullptr)) {
+                const char *name = wort + (wort[1] == '-' ? 2 : 1);
+                if (std::strncmp(name, "platform", 8) == 0 && (name[8] == '\0' || name[8] == '='))
+                    aufruf.plattform = name[8] == '=' ? QByteArray(name + 9) : QByteArray(argv[i + 1]);
+                i += woerter - 1;
+            }
             else
                 return falsch();
         } else if (wort[0] == '\0' || !aufruf.datei.isEmpty()) {
@@ -105,9 +137,9 @@ QString aufrufText(const Aufruf &aufruf)
     return Befehlszeile::tr("zyrabon: höchstens eine Wiederholung je Aufruf (zyrabon --help zeigt alle Optionen)") + u'\n';
 }
 
-bool anzeigeBenannt()
+bool anzeigeBenannt(const QByteArray &plattform)
 {
-    const QString plattformen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString plattformen = plattform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : QString::fromLocal8Bit(plattform);
     for (const QString &plattform : plattformen.split(u';', Qt::SkipEmptyParts))
         if (brauchtKeineAnzeige(plattform))
             return true;

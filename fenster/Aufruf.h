@@ -16,10 +16,12 @@ struct Aufruf
     bool ausDemMenue = false;
     QByteArray datei; // the replay's name exactly as the command line's bytes hold it; empty for none
     QByteArray falsch; // for Falsch: the first argument the game does not take
+    QByteArray plattform; // the value of Qt's -platform, if given: it wins over QT_QPA_PLATFORM
 };
 
 // "--from-menu", "--help" (also "-h", "-?"), "--version", at most one FILE, and "--" after which
-// every argument is a FILE. The first help or version asked for wins over anything after it.
+// every argument is a FILE; Qt's own options (-platform xcb, -style, -session ...) are left to the
+// application object. The first help or version asked for wins over anything after it.
 Aufruf liesAufruf(int argc, const char *const *argv);
 
 // What the program says for an Aufruf that is not Spiel, in the language of the texts loaded now,
@@ -30,8 +32,8 @@ QString aufrufText(const Aufruf &aufruf);
 QString hilfetext();
 
 // Whether the environment names a display the game can show its windows on: DISPLAY or
-// WAYLAND_DISPLAY set, or QT_QPA_PLATFORM naming a platform that needs no display server
-// (offscreen, minimal, the frame buffer ones).
-bool anzeigeBenannt();
+// WAYLAND_DISPLAY set, or the platform (plattform, else QT_QPA_PLATFORM) one that needs no display
+// server (offscreen, minimal, the frame buffer ones).
+bool anzeigeBenannt(const QByteArray &plattform = {});
 // One line for a start with no display, ending with a line break.
 QString keineAnzeigeText();

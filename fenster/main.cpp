@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     // refusal make no window, sound or connection to the display.
     const Pruefaufruf pruefung = leseAufruf(argc, argv);
     const Aufruf aufruf = pruefung.art == Pruefaufruf::Art::Keiner ? liesAufruf(argc, argv) : Aufruf{};
-    if (pruefung.art != Pruefaufruf::Art::Keiner || aufruf.art != Aufruf::Art::Spiel || !anzeigeBenannt()) {
+    if (pruefung.art != Pruefaufruf::Art::Keiner || aufruf.art != Aufruf::Art::Spiel || !anzeigeBenannt(aufruf.plattform)) {
         QCoreApplication app(argc, argv);
         QTranslator uebersetzung;
         SprichSprache(uebersetzung);

@@ -91,7 +91,9 @@ private slots:
         QTest::newRow("--bogus") << QList<QByteArray>{"--bogus"} << QStringLiteral("unbekannte Option --bogus");
         QTest::newRow("-x before a file") << QList<QByteArray>{"-x", "w.wiederholung"} << QStringLiteral("Option -x");
         QTest::newRow("--version=2") << QList<QByteArray>{"--version=2"} << QStringLiteral("Option --version=2");
-        QTest::newRow("Qt's -platform") << QList<QByteArray>{"-platform", "offscreen"} << QStringLiteral("Option -platform");
+        QTest::newRow("Qt's -platform without its value") << QList<QByteArray>{"-platform"} << QStringLiteral("Option -platform");
+        QTest::newRow("a Qt option that takes no value, given one") << QList<QByteArray>{"-reverse=1"}
+                                                                      << QStringLiteral("Option -reverse=1");
         QTest::newRow("an option with a line break and ESC, on one line")
             << QList<QByteArray>{"--a\n\x1b[2Kb"} << QStringLiteral("Option --a\\x0A\\x1B[2Kb");
         QTest::newRow("two files") << QList<QByteArray>{"a.wiederholung", "b.wiederholung"}
@@ -118,6 +120,7 @@ private slots:
         QTest::newRow("from the menu, with a file") << QList<QByteArray>{"--from-menu", "w.wiederholung"} << QString();
         QTest::newRow("X11 asked for") << QList<QByteArray>{} << QStringLiteral("xcb");
         QTest::newRow("Wayland, then X11") << QList<QByteArray>{} << QStringLiteral("wayland;xcb");
+        QTest::newRow("X11 asked for on the command line") << QList<QByteArray>{"-platform", "xcb"} << QStringLiteral("offscreen");
     }
     void aStartWithoutADisplayEndsWithOneLineAndStatus2NotASignal()
     {
@@ -146,6 +149,9 @@ private slots:
                                      << QByteArray();
         QTest::newRow("an unknown option first") << QList<QByteArray>{"--bogus", "--version"} << int(Aufruf::Art::Falsch)
                                                  << false << QByteArray();
+        QTest::newRow("Qt's own options are the application's")
+            << QList<QByteArray>{"-platform", "xcb", "--style=Fusion", "-session", "1234_5", "-reverse", "w"} << spiel << false
+            << QByteArray("w");
     }
     void theCommandLineIsReadFromItsBytes()
     {
