@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmark scripts that need an X display. starte_anzeige uses display :96 (or the
 # one in ZY_ANZEIGE) when a server already answers there; otherwise it starts Xvfb and openbox on it,
 # with a screen of ZY_BILDSCHIRM (default 1024x768) pixels, and stops them again (only those) when the

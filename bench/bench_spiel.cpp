@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the game's handlers, each measured beside a baseline in the same run:
 //   tick            Timer2Timer on a full formation, ten enemy shots and the player's shot in flight,
 //                   with taking the region it changed for the repaint, against the bare raster work of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What replays cost:
 //   Verify          a recorded ten-minute game at the fastest settings (12 ms tick) checked with pruefe(),
 //                   headless; the counter realtime_x is how many times faster than it was played;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU per frame, side by side in one run under Xvfb with openbox: the game (bench/play_driver, the
 # "Hard" preset, one frame per 12 ms tick), optionally the same driver of another build, and
 # Debian's xgalaga++ in play (its own HOME; 's' starts a game; 50 frames/s, one wait per frame),

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU share of one core while the game plays at the 12 ms tick under Xvfb with openbox (started on
 # :96 when nothing runs there): launches bench/play_driver, lets it settle for 2 s, then reads its
 # utime + stime from /proc before and after the measured time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score window opened on a 200 MB Highscore.ini: 5 million lines of other sections around
 // the ten places, in a folder on disk (so the save's fsync counts). Each run is one OnActivate: read,
 // sort, save and draw, once without a new score (one save) and once recording one (two saves).

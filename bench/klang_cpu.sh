@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU cost of the sound: bench/play_driver keeps a "Hard" game going (a shot every 250 ms, a new game
 # whenever one ends) on the offscreen platform, once with a private PulseAudio server
 # (tests/tonserver.sh) and once with no server at all, in alternating pairs. Each run settles for

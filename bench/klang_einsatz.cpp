@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Onset of the sound cues on a real PulseAudio server: the time from play() to the cue's first
 // samples arriving in a recording of the sink's monitor, for PulseKlang and, in the same run, for a
 // plain client that keeps one stream open (pa_simple, 20 ms target latency) and writes the same

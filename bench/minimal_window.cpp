@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: a Qt Widgets program that shows one empty window and ends
 // when it is first exposed, timed the same way as startup_probe (see bench/startup.sh):
 //

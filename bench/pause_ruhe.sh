@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a held game costs against the game at its menu: both run side by side under Xvfb with openbox
 # (started on :96 when nothing runs there), bench/ruhe_driver in each state, and over the measured time
 # the script reads each process's CPU time (nanoseconds on a CPU, all threads: clock ticks are too

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the game playing for bench/cpu_share.sh: the real event loop and sound, the "Hard" preset
 // (12 ms tick), a new game as soon as one ends, and the cannon firing and stepping now and then.
 //

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the CPU benchmark scripts: the time a process has spent on the CPU, from /proc.
 
 TAKT=$(getconf CLK_TCK)

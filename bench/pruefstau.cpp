@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window while the longest replay the reader takes (Laengstes.h) is checked before it plays
 // as the demo: how long the check takes, and the longest the window's event loop went without turning
 // meanwhile (a 1 ms timer's longest gap). The check runs on a thread of its own; the figure says how

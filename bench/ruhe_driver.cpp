@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds the game still for bench/pause_ruhe.sh and bench/weckungen.sh, the real event loop and sound
 // running:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Soak run: hours of game time (argument, default 8) on a virtual clock. The handlers are called
 // directly in their real proportions, a scripted player dodges, aims and fires, and every game over
 // records the score in ./Highscore.ini of a temporary folder before the next game starts. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak resident memory of the game in play against one empty Qt window, side by side under one Xvfb
 # with openbox (started on :96, or ZY_ANZEIGE, when nothing runs there): each round starts
 # bench/minimal_window (no launch stamp, so it stays open) and bench/play_driver together, lets the

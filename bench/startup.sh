@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the game against a minimal Qt Widgets program with one empty
 # window (bench/startup_probe against bench/minimal_window), launched in turns on the offscreen
 # platform and under Xvfb with openbox (xcb; started on :96 when nothing runs there).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the game: the program's own start-up, ending when the main window is first exposed.
 // Compared with minimal_window by bench/startup.sh, which passes the launch stamp:
 //

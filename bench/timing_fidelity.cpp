@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How closely the real animation tick keeps its interval: plays the game on the offscreen platform
 // with silent sound and the real column draw, records every Timer2 timeout and compares it with the
 // nominal schedule. A game that ends is started again at once; intervals are only taken within one game.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's own CPU per frame full screen against in its window, side by side in one run under Xvfb
 # with openbox on a 3840 x 2160 screen, where the content takes factor 3: bench/play_driver (the "Hard"
 # preset, one frame per 12 ms tick) in its window and with ZY_VOLLBILD set, taking turns. Each settles

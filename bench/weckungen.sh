@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wake-ups of the game when nothing happens, against one empty Qt window: the empty window
 # (bench/minimal_window without a launch stamp), the game at its menu and the game in its game-over
 # dialog (bench/ruhe_driver menu / gameover) run side by side under Xvfb with openbox (started on :96,

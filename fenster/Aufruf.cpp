@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2027 Zyrabon developers
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Aufruf.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as the player's settings file. Reading must never crash; after
 // the game's own writes (the bindings, mute and the demo switch, and a value of the input's bytes)
 // the file's bytes are UTF-8 made of clean lines, and read again they give the same bindings, mute

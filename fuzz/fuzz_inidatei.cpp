@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as the contents of Highscore.ini. Reading must never crash;
 // recording place 11 must keep every other place as it read and give back the score it wrote.
 // Reading the written bytes and writing their places back unchanged must give the same bytes, and so

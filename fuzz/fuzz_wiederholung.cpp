@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as a replay file. Reading must never crash; bytes the reader takes
 // its header reader takes too, the playback plays exactly the recorded ticks (on past a check value
 // that differs, to the recording's end), and the replay written again reads back to the same bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the replay fuzz target's seeds into the folder given: short games at each preset, recorded
 // as the replay tests record them, so the seeds always follow the file's format.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generates every picture and sound of Zyrabon.
 
 Run from anywhere:  python3 resources/make_assets.py
@@ -583,7 +585,7 @@ def save_svg(base, name):
     sky = [hex_colour(mix(ICON_SKY_TOP, ICON_SKY_BOTTOM, y / float(n - 1))) for y in range(n)]
     lines = [
         '<?xml version="1.0" encoding="UTF-8"?>',
-        '<!-- SPDX-FileCopyrightText: 2027 Zyrabon developers -->',
+        '<!-- SPDX-FileCopyrightText: 2026-2027 Zyrabon developers -->',
         '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
         '<!-- Made by make_assets.py. -->',
         '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (n, n, n, n),

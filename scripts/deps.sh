@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the play and test scripts: installs the Debian packages that are missing, and nothing else.
 
 # Runs a command as root, through sudo when we are not root already.
@@ -32,6 +35,9 @@ TON_PAKETE=(pulseaudio pulseaudio-utils)
 # and the tools to look at and move its windows, Wayland compositors (Weston, and GNOME's mutter on a
 # session bus of its own) with Qt's Wayland platform, and xwd to photograph what they show.
 FENSTER_PAKETE=(xvfb openbox x11-utils x11-xkb-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
+
+# The check that every file says under which licence it stands.
+LIZENZ_PAKETE=(reuse)
 
 # What the Debian package is built and checked with: the game's build dependencies (debian/control
 # names them), build-essential, which dpkg-buildpackage asks for besides, debhelper and lintian, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The demo built into the program, recorded: the scripted player plays the first 45 seconds of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Records a PulseAudio source (the test server's null-sink monitor) and finds the cues in it.

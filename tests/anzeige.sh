@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that give a test a window system of its own: a private folder, the servers
 # started for it ended when the script ends (the last started first, each with everything it started),
 # and the waits for a server to take connections, each bounded.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each library folder includes the game's own headers only from itself and from the folders it builds
 # on, and names them without a path, so the folder a file sits in tells what it may use. The compiler
 # already refuses a header from a folder the library does not link; this also catches a path around it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One game recording its score through the high-score window: eintragen NAME PUNKTE in the folder of
 // the file, or eintragen NAME PUNKTE --from-menu for the table in the player's data folder. Prints "bereit" once its windows stand and then waits for a line on standard input, so
 // that a test can let several games record at the same moment. Prints what the window would show

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a program or shared library under the given folders searches a folder for libraries that
 # depends on where it is started from: an empty run path entry (the loader reads it as the current
 # folder) or a relative one. Only absolute entries and entries from $ORIGIN pass.

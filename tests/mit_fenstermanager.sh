@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program on a virtual X server of its own under the openbox window manager, the way a
 # player's desktop places and decorates the windows. The first free display number from
 # ZY_ERSTE_ANZEIGE (default 99) upward is taken; the screen is ZY_BILDSCHIRM device pixels (default

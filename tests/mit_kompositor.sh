@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program as a native Wayland client of a desktop's compositor, nested in the window of
 # a virtual X server of its own: mutter, GNOME's compositor, or weston on its X11 backend. The test is
 # told that X server as ZY_XANZEIGE, to photograph what the compositor shows there.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2027 Zyrabon developers
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program on a D-Bus session bus of its own, which starts no service on demand, so the
 # desktop's session bus and its services are never touched.

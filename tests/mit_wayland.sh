@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program as a native client of a headless Weston compositor of its own, in a runtime
 # folder of its own, so no desktop session is ever touched.
 set -euo pipefail

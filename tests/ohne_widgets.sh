@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when one of the given programs loads Qt Widgets, directly or through another library: the
 # game core and the tests of its rules stand without any widget.
 set -euo pipefail

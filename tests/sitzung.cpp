@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One game in whatever language the environment picks, played the same way every time: "Hard" chosen
 // in the options, the test player at the keys through the main window's handlers in game time, a
 // pause on the way, and the score recorded under a name in Highscore.ini in the working folder once

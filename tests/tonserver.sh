@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PulseAudio server for the sound tests and benchmarks: no sound card, one null sink
 # "zyrabon" in the cues' own format (44 100 Hz mono 16-bit, so samples pass through unchanged and its
 # monitor records exactly what was played), its socket at <folder>/native. Works as root too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' places on the screens players have, each an offscreen screen of that size in device
 // pixels at the scale QT_SCREEN_SCALE_FACTORS gives: every window lies wholly on the screen's free
 // area, frame included, at its designed place wherever that fits.

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2027 Zyrabon developers
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The screen kept on while a game or a replay plays, as the desktop's services see it: every case

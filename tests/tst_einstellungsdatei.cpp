@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's settings file under the high-score file's rules, whatever stands at its path, and the
 // player's folders, also when there is no home to keep them in.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): what the main window's
 // store, which the X server is shown from, holds once the window manager has taken the window off
 // the screen and put it back, as it does on a switch of workspaces.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): what a player's desktop makes
 // of the windows' places and icons, and of a game the player turns away from.
 

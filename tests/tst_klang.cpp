@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound cues on a real PulseAudio server (tests/tonserver.sh, started by CTest): what the sink
 // plays is recorded from its monitor and compared with the cues sample for sample.
 

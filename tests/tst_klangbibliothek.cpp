@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound server's client library is loaded only once a server can be reached. This program does
 // not link the library itself (it records the server through pactl's recorder), so whether the
 // library is in the process is the game's doing alone.

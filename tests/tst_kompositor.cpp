@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs as a native client of a desktop's Wayland compositor nested in a virtual X server (see
 // mit_kompositor.sh) and photographs that X server after each step: what the compositor shows of the
 // main window's client area must be what the game drew there, through start, play, full screen and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game loads only once a player needs it: the image format plugins that reading Qt's own
 // style icons brings in stay out of a start and a whole game.
 

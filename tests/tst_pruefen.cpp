@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zyrabon --verify FILE, run as the player runs it: the built program over replays recorded here,
 // changed, cut and replaced by files of other kinds, with no display and a platform that does not exist.
 

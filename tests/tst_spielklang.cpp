@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sounds as a player hears them on a PulseAudio server (tests/tonserver.sh, started by
 // CTest): "Start", shots, a new wave, all recorded from the sink's monitor.
 

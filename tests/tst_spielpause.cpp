@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game that waits for its player: held by P, Pause, the pad's Start or by turning away, resumed only
 // by the player; and M, which mutes the cues for this run and the next.
 

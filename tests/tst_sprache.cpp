@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's languages: which one a player's list of languages picks, every text of the windows and
 // their dialogs in it, and the data a game writes, which is the same in every language.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's keys and pad buttons: bound, swapped, refused and reset, kept in the settings file,
 // and the game played with them, also after the program starts again.
 

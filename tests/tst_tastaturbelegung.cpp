@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): P and M pressed on a real
 // keyboard through the X server, with a Latin layout and with a Cyrillic one active.
 

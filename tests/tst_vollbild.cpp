@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window full screen and the frame around the playfield, on one screen set-up per run: the
 // screen's size in device pixels comes from the offscreen platform's configuration, its scale from
 // QT_SCREEN_SCALE_FACTORS, and ZY_FAKTOR, when given, names the whole-number factor the content must

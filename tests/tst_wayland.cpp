@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs as a native client of a Wayland compositor (see mit_wayland.sh): the game starts, plays and
 // shows what it draws the way it does on an X server.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # uebersetzung_aktuell.sh LUPDATE LISTE TS [OPTIONS...]: runs lupdate with OPTIONS over the sources
 # named in the file LISTE into a copy of the translation file TS. The copy must come out unchanged,
 # with no text left unfinished and none that the sources no longer have (vanished or obsolete).

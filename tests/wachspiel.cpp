@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2027 Zyrabon developers
+// SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One game that ends its program while it runs, for what the session bus sees of it afterwards:
