@@ -61,7 +61,7 @@ IniInhalt inhaltAus(QByteArray bytes)
         return IniInhalt({}, kUmbruch, kKodierung);
     if (text.isValidUtf8())
         return IniInhalt(std::move(bytes), kUmbruch, kKodierung);
-    // An earlier version's file: Windows-1252, which only a file without a UTF-8 byte-order mark can be.
+    // Clean lines that are no UTF-8: Windows-1252, which only a file without a UTF-8 byte-order mark can be.
     if (text.size() != bytes.size())
         return IniInhalt({}, kUmbruch, kKodierung);
     return IniInhalt(IniInhalt::decode(text, IniInhalt::Encoding::Windows1252).toUtf8(), kUmbruch, kKodierung);

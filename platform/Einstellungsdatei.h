@@ -13,8 +13,7 @@
 // breaks, so that any name a value holds is kept. A file that is UTF-8 text (any control character
 // but a tab or a line break makes it none) and whose every line is blank, a comment (";" or "#"), a
 // "[section]" or "key=value" is read as it is; one that would be such but for bytes that are not
-// UTF-8, as the game's earlier versions wrote it in Windows-1252, is read as Windows-1252 and saved in
-// UTF-8. Anything else reads as empty, and the next save replaces it with a file of only what the
+// UTF-8 (Windows-1252 text, as 0xD6 for Ö) is read as Windows-1252 and saved in UTF-8. Anything else reads as empty, and the next save replaces it with a file of only what the
 // game writes.
 class Einstellungsdatei
 {

@@ -312,8 +312,8 @@ private slots:
         QTest::newRow("a header with more after it") << QByteArray("[General] x\nstumm=true\n") << false << 0644 << false
                                                      << sauber;
         QTest::newRow("a header not closed") << QByteArray("[General\nstumm=true\n") << false << 0644 << false << sauber;
-        // An earlier version wrote Windows-1252: its file is read as such, and saved in UTF-8.
-        QTest::newRow("an earlier version's Windows-1252 file") << QByteArray("; f\xFCr alle\n[General]\nstumm=true\n")
+        // Clean lines in Windows-1252: the file is read as such, and saved in UTF-8.
+        QTest::newRow("a Windows-1252 file") << QByteArray("; f\xFCr alle\n[General]\nstumm=true\n")
                                                                 << false << 0644 << true
                                                                 << QByteArray("; f\xC3\xBCr alle\n[General]\nstumm=false\n");
         QTest::newRow("a byte that is no UTF-8 after a byte-order mark")
