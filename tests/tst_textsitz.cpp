@@ -230,11 +230,15 @@ void lassSetzen()
         QCoreApplication::processEvents();
 }
 
-void photographiere(const QString &sprache, const QString &zustand)
+void photographiere(QWidget *fenster, const QString &sprache, const QString &zustand)
 {
     const QString ordner = qEnvironmentVariable("ZY_BILDER");
     if (ordner.isEmpty() || QGuiApplication::platformName() != u"xcb")
         return;
+    // The window manager maps a window shown a moment ago only now, and the window paints then.
+    if (!QTest::qWaitForWindowExposed(fenster))
+        return;
+    lassSetzen();
     QDir().mkpath(ordner);
     QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                  QStringLiteral("%1/%2_%3.png").arg(ordner, sprache, zustand)});
@@ -281,7 +285,7 @@ private slots:
                 if (!fenster->isVisible())
                     fehler << zustand + QStringLiteral(": the window is not shown");
                 fehler += fehlerIn(fenster, zustand);
-                photographiere(sprache, zustand);
+                photographiere(fenster, sprache, zustand);
             };
             pruefe(Form1, QStringLiteral("main"));
             Form1->Menu1Click();
