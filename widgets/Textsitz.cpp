@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -113,6 +114,8 @@ public:
             if (auto *tabelle = qobject_cast<QTableView *>(w)) {
                 beobachte(tabelle);
                 passeAn(tabelle);
+            } else if (auto *leiste = qobject_cast<QMenuBar *>(w)) {
+                passeAn(leiste);
             } else if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)) {
                 steuerelemente.append(w);
             }
@@ -277,6 +280,39 @@ private:
             w->setGeometry(r);
         e.gesetzt = w->geometry();
         e.gesetzteSchrift = w->font();
+    }
+
+    // A menu bar whose items need more than its width would put the last of them behind an
+    // extension button: its face narrows instead, so that every item stays on the bar.
+    void passeAn(QMenuBar *leiste)
+    {
+        Entwurf &e = entwurf(leiste);
+        const QList<QAction *> aktionen = leiste->actions();
+        if (aktionen.isEmpty())
+            return;
+        QStyle *stil = leiste->style();
+        const int rand = 2 * (stil->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, leiste)
+                              + stil->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, leiste))
+            + int(aktionen.size() + 1) * stil->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, leiste);
+        // What the style adds around an item's text, the same for every item of the bar.
+        QStyleOptionMenuItem option;
+        option.initFrom(leiste);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = aktionen.first()->text();
+        const QSize text = textgroesse(leiste->font(), option.text);
+        option.rect = QRect(QPoint(), text);
+        const int eintragsrand = stil->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, leiste).width() - text.width();
+        const auto noetig = [&](const QFont &f) {
+            int summe = rand;
+            for (const QAction *a : aktionen)
+                summe += textgroesse(f, a->text()).width() + eintragsrand;
+            return summe;
+        };
+        const QFont schrift = schmalste(e.schrift, leiste->width(), noetig);
+        if (leiste->font() != schrift)
+            leiste->setFont(schrift);
+        e.gesetzt = leiste->geometry();
+        e.gesetzteSchrift = leiste->font();
     }
 
     void passeAn(QTableView *tabelle)

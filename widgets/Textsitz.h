@@ -12,7 +12,8 @@ namespace Fenster {
 // place, size and face. One whose text does not grows to the right, then downward, as far as it needs
 // and as the window's client area leaves free 3 pixels from another control and the edge; where
 // that is not enough its face narrows, at the same point size; a label still too long wraps downward.
-// A table's columns share its width by what their texts need, in a narrower face where they need more.
+// A table's columns share its width by what their texts need, in a narrower face where they need more;
+// a menu bar whose items need more than its width narrows its face too.
 // Called each time the window is shown (narrower faces load only then); while it is shown, a text
 // changed is fitted again before the window's next picture.
 void fitTexts(QWidget *window);
