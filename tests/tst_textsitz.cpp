@@ -4,9 +4,11 @@
 // Every window in every language the game has, in German and in the tests' pseudo-language (40 %
 // longer, accented, bracketed): each label, button, radio button, check box, combo box, menu item,
 // table header and cell shows its whole text inside its control, and no control lies over another
-// or outside its window's client area. Run at the screen scales 1 and 1.25. With ZY_BILDER set to a
+// or outside its window's client area; and how a window of the game's kind fits a text that does not
+// fit as designed. Run at the screen scales 1 and 1.25. With ZY_BILDER set to a
 // folder and a window system, each window is photographed there as shown (import -window root).
 
+#include "Formular.h"
 #include "Spielumgebung.h"
 #include "Unit6.h"
 
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -244,6 +247,27 @@ void photographiere(QWidget *fenster, const QString &sprache, const QString &zus
                                                  QStringLiteral("%1/%2_%3.png").arg(ordner, sprache, zustand)});
 }
 
+// A window of the game's kind, 300 × 200, black like the game's, its controls placed by hand.
+struct Probefenster
+{
+    Probefenster() { fenster.setFixedSize(300, 200); }
+    Formular<QWidget> fenster;
+    // A text of about breite pixels in the window's face.
+    QString textVon(int breite) const
+    {
+        QString t;
+        while (fenster.fontMetrics().horizontalAdvance(t) < breite)
+            t += t.size() % 6 == 5 ? u' ' : u'm';
+        return t;
+    }
+    bool zeige()
+    {
+        fenster.show();
+        lassSetzen();
+        return QTest::qWaitForWindowExposed(&fenster);
+    }
+};
+
 } // namespace
 
 class TextsitzTest : public QObject
@@ -251,6 +275,126 @@ class TextsitzTest : public QObject
     Q_OBJECT
 
 private slots:
+    // art: label, button or radio; breite: the text's width in pixels; nachbar: the left edge of a
+    // control to its right (0 for none); weise: how it must fit: as designed, grown, narrowed or
+    // wrapped.
+    void aControlGrowsIntoTheFreeRoomThenNarrowsThenWraps_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("nachbar");
+        QTest::addColumn<QString>("weise");
+        QTest::newRow("label that fits") << "label" << 60 << 0 << "designed";
+        QTest::newRow("label grown right") << "label" << 200 << 0 << "grown";
+        QTest::newRow("label narrowed before a neighbour") << "label" << 130 << 140 << "narrowed";
+        QTest::newRow("label wrapped below") << "label" << 400 << 140 << "wrapped";
+        QTest::newRow("button that fits") << "button" << 40 << 0 << "designed";
+        QTest::newRow("button grown right") << "button" << 150 << 0 << "grown";
+        QTest::newRow("button narrowed before a neighbour") << "button" << 150 << 140 << "narrowed";
+        QTest::newRow("radio button that fits") << "radio" << 30 << 140 << "designed";
+        QTest::newRow("radio button grown into the gap") << "radio" << 80 << 140 << "grown";
+        QTest::newRow("radio button narrowed before a neighbour") << "radio" << 130 << 140 << "narrowed";
+    }
+
+    void aControlGrowsIntoTheFreeRoomThenNarrowsThenWraps()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, breite);
+        QFETCH(int, nachbar);
+        QFETCH(QString, weise);
+        Probefenster p;
+        const QString t = p.textVon(breite);
+        // Designed 100 wide at (20, 20); a label as high as its line, a button 25, a radio button 17.
+        QWidget *w = nullptr;
+        if (art == u"label")
+            w = new QLabel(t, &p.fenster);
+        else if (art == u"button")
+            w = new QPushButton(t, &p.fenster);
+        else
+            w = new QRadioButton(t, &p.fenster);
+        const int hoehe = art == u"label" ? p.fenster.fontMetrics().height() : art == u"button" ? 25 : 17;
+        const QRect entwurf(20, 20, 100, hoehe);
+        w->setGeometry(entwurf);
+        QWidget *andere = nullptr;
+        if (nachbar) {
+            andere = new QLabel(QStringLiteral("x"), &p.fenster);
+            andere->setGeometry(nachbar, 20, 20, hoehe);
+        }
+        QVERIFY(p.zeige());
+
+        QStringList fehler = fehlerIn(&p.fenster, art);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+        QCOMPARE(w->pos(), entwurf.topLeft());
+        const QRect r = w->geometry();
+        const int stretch = w->font().stretch();
+        const bool schmal = stretch != p.fenster.font().stretch() && stretch > 0 && stretch < 100;
+        const bool umbruch = art == u"label" && static_cast<QLabel *>(w)->wordWrap();
+        // 3 pixels kept from every other control and from the window's edge.
+        if (andere)
+            QVERIFY2(!r.adjusted(-3, -3, 3, 3).intersects(andere->geometry()), qPrintable(text(r)));
+        QVERIFY(r.right() <= 300 - 1 - 3);
+        if (weise == u"designed") {
+            QCOMPARE(r, entwurf);
+            QVERIFY(!schmal);
+        } else if (weise == u"grown") {
+            QVERIFY(r.width() > entwurf.width());
+            QCOMPARE(r.height(), entwurf.height());
+            QVERIFY(!schmal);
+            // Grown as far as the text needs, not as far as there is room.
+            QVERIFY2(r.right() < (nachbar ? nachbar : 300) - 1 - 3 - 1, qPrintable(text(r)));
+        } else if (weise == u"narrowed") {
+            QVERIFY(schmal);
+            QCOMPARE(r.height(), entwurf.height());
+            QVERIFY(!umbruch);
+        } else {
+            QVERIFY(umbruch);
+            QVERIFY(!schmal);
+            QVERIFY(r.height() > entwurf.height());
+        }
+    }
+
+    // A text the window changes while shown is fitted again before the next picture; a short one
+    // gets the designed size and face back.
+    void aTextChangedWhileShownIsFittedAgainAndAShortOneGetsItsDesignBack()
+    {
+        Probefenster p;
+        auto *label = new QLabel(QStringLiteral("kurz"), &p.fenster);
+        const QRect entwurf(20, 20, 100, p.fenster.fontMetrics().height());
+        label->setGeometry(entwurf);
+        (new QLabel(QStringLiteral("x"), &p.fenster))->setGeometry(140, 20, 20, entwurf.height());
+        QVERIFY(p.zeige());
+        const QFont schrift = label->font();
+        label->setText(p.textVon(130));
+        lassSetzen();
+        QVERIFY(label->font().stretch() < 100 && label->font().stretch() > 0);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->geometry().right() < 140 - 3);
+        label->setText(QStringLiteral("kurz"));
+        lassSetzen();
+        QCOMPARE(label->geometry(), entwurf);
+        QCOMPARE(label->font(), schrift);
+    }
+
+    // A menu bar keeps every item on it, in a narrower face, instead of hiding the last behind a button.
+    void aMenuBarNarrowsItsFaceBeforeAnItemLeavesIt()
+    {
+        Formular<QMainWindow> fenster;
+        fenster.setCentralWidget(new QWidget);
+        fenster.setFixedWidth(300);
+        // Four items of 85 pixels each, as many as a face of three quarters the width leaves room for.
+        QString lang;
+        while (fenster.fontMetrics().horizontalAdvance(lang) < 85)
+            lang += u'm';
+        for (int i = 0; i < 4; ++i)
+            fenster.menuBar()->addAction(lang);
+        fenster.show();
+        lassSetzen();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QStringList fehler = menueFehler(fenster.menuBar(), QStringLiteral("menu"));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+        QVERIFY(fenster.menuBar()->font().stretch() > 0 && fenster.menuBar()->font().stretch() < 100);
+    }
+
     void everyTextFitsItsControlInEveryWindowAndLanguage_data()
     {
         QTest::addColumn<QString>("datei");
