@@ -21,12 +21,13 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // The room a grown control leaves to its neighbours and to the edge of its window.
 constexpr int Abstand = 3;
-// The narrowest face a text takes, in percent of the designed one's width.
+// The narrowest face a text takes, in percent of the designed one's width: a little over half still reads.
 constexpr int KleinsteStreckung = 55;
 
 QFont gestreckt(QFont schrift, int streckung)
