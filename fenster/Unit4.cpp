@@ -17,8 +17,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <algorithm>
-
 TForm4 *Form4 = nullptr;
 
 namespace {
@@ -29,27 +27,8 @@ constexpr int FeindSchussTempoWerte[] = {2, 3, 4};
 constexpr int SchussTempoWerte[] = {24, 19, 12};
 constexpr int FeuerRateWerte[] = {1, 2, 3};
 
-// The left edge of the selection boxes; a label before them keeps this gap to its box.
+// The left edge of the selection boxes.
 constexpr int BoxX = 208;
-constexpr int Abstand = 4;
-
-// Narrows the face of a label to the left of the boxes just enough that its text ends before them
-// instead of running under them, when a face is wider than the window was laid out for. Done when
-// the window is shown: measuring in narrower faces loads them, which a window never opened need not.
-void passeVorBox(QLabel *label)
-{
-    const int platz = BoxX - Abstand - label->x();
-    if (label->width() <= platz)
-        return;
-    QFont schrift = label->font();
-    // Start near the stretch that fits, so only a face or two is loaded instead of one per step.
-    for (int stretch = qMin(99, 100 * platz / qMax(1, label->width()) + 1); label->width() > platz && stretch >= 75;
-         --stretch) {
-        schrift.setStretch(stretch);
-        label->setFont(schrift);
-        label->adjustSize();
-    }
-}
 
 QComboBox *auswahl(QWidget *eltern, const QStringList &eintraege, int x, int y)
 {
@@ -82,9 +61,8 @@ QRadioButton *voreinstellung(QWidget *eltern, const QString &text, int x, int br
     QPalette pal = knopf->palette();
     pal.setColor(QPalette::Text, Qt::black);
     knopf->setPalette(pal);
-    // A face wider than the window was laid out for gets the room its text needs; the gaps between
-    // the three presets leave enough of it.
-    knopf->setGeometry(x, 16, std::max(breite, knopf->sizeHint().width()), 17);
+    // A text wider than this is given room when the window is shown (Fenster::fitTexts).
+    knopf->setGeometry(x, 16, breite, 17);
     return knopf;
 }
 
@@ -230,8 +208,6 @@ void TForm4::Timer1Timer()
 
 void TForm4::showEvent(QShowEvent *e)
 {
-    for (QLabel *label : {Label4, Label1, Label3, Label2})
-        passeVorBox(label);
     // The label shows what was chosen while the window was hidden from its first picture on.
     Timer1Timer();
     Timer1->start();

@@ -50,7 +50,9 @@ TForm5::TForm5(QWidget *eltern)
     setTabOrder(NameEdit, Button1);
     //: How the gamepad picks the name: up/down the letter, a shoulder or Y deletes, A records.
     PadHinweis = Fenster::whiteLabel(this, tr("Pad: hoch/runter wählt, Y löscht, A trägt ein"), 0, 186);
-    PadHinweis->move((Breite - PadHinweis->width()) / 2, PadHinweis->y());
+    // Centred in the whole row, so that a longer text has the row's room.
+    PadHinweis->setGeometry(0, 186, Breite, PadHinweis->height());
+    PadHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PadHinweis->hide();
 
     Fenster::place(this, 275, 304, Breite, Hoehe);

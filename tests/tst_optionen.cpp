@@ -104,8 +104,9 @@ private slots:
         QFETCH(int, frei);
         QFETCH(QString, text);
         Spielumgebung u;
-        // The labels before the boxes take their final face when the window is shown.
-        if (nummer >= 4 && nummer <= 7) {
+        // The presets and the labels before the boxes take their final size and face when the window
+        // is shown; the multiplier's label then shows the figure.
+        if (nummer <= 7) {
             Form1->Menu1Click();
             QVERIFY(Form4->isVisible());
         }
@@ -148,8 +149,8 @@ private slots:
         Spielumgebung u;
         const QLabel *labels[] = {Form4->Label1, Form4->Label2, Form4->Label3, Form4->Label4};
         const QLabel *label = labels[nummer - 1];
-        // The boxes begin at 208; a label ends at least 4 pixels before.
-        const int ende = 208 - 4;
+        // The boxes begin at 208; a label ends 3 pixels before them at the latest, as every control keeps from its neighbours.
+        const int ende = 208 - 3;
         const QFont fensterschrift = Form4->centralWidget()->font();
         QCOMPARE(label->font().stretch(), fensterschrift.stretch());
         const bool zuBreit = label->geometry().right() >= ende;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Textsitz.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -18,7 +20,8 @@ void forgetActivation(QWidget *window);
 } // namespace Fenster
 
 // A top-level window of the game: its OnActivate runs whenever it becomes the active window in
-// place of another of the game's windows, whichever way that happened.
+// place of another of the game's windows, whichever way that happened; its texts are fitted inside
+// their controls whenever it is shown (Fenster::fitTexts).
 template<typename Base>
 class Formular : public Base
 {
@@ -31,6 +34,9 @@ protected:
     {
         if (e->type() == QEvent::Hide)
             Fenster::forgetActivation(this);
+        // Before the window's own showEvent and its first picture.
+        if (e->type() == QEvent::Show)
+            Fenster::fitTexts(this);
         // A window whose transient child became active is told so too; only the active one itself counts.
         if (e->type() == QEvent::WindowActivate && QApplication::activeWindow() == this
             && Fenster::takesOverActivation(this)) {
