@@ -170,14 +170,30 @@ private slots:
         QCOMPARE(teil(weiter, erster), teil(vorher, erster));
     }
 
-    void f10LeavesTheMenuBarAloneWhileAGameRuns()
+    void f10LeavesTheMenuBarToARunningGameOrAPlayersBinding_data()
     {
+        QTest::addColumn<bool>("spiel");
+        QTest::newRow("during a game") << true;
+        QTest::newRow("bound to full screen, at the menu") << false;
+    }
+
+    void f10LeavesTheMenuBarToARunningGameOrAPlayersBinding()
+    {
+        QFETCH(bool, spiel);
         Spielumgebung u;
         QVERIFY(wirdAktiv(Form1));
-        Form1->Start1Click();
+        if (spiel)
+            Form1->Start1Click();
+        else
+            QCOMPARE(Form1->Belegung.bindeTaste(Tastenbelegung::Aktion::Vollbild, 1, Qt::Key_F10),
+                     Tastenbelegung::Bindung::Gebunden);
         QTest::keyClick(Form1->windowHandle(), Qt::Key_F10);
         QVERIFY(!Form1->menuBar()->activeAction());
         QVERIFY(QApplication::focusWidget() != Form1->menuBar());
+        if (!spiel) {
+            QTRY_VERIFY(Form1->isFullScreen());
+            Form1->setVollbild(false);
+        }
     }
 
     void aFocusedControlShowsAFrameAtLeastTwoDevicePixelsWide_data()
