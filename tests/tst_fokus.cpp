@@ -8,7 +8,6 @@
 #include "Spielumgebung.h"
 #include "Unit6.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -88,8 +87,6 @@ Steuerelement suche(const QString &name)
         w = Form4->ComboBox1;
     else if (name == u"radio button")
         w = Form4->RadioButton2;
-    else if (name == u"check box")
-        w = Form4->findChild<QCheckBox *>();
     else if (name == u"table button")
         w = Form3->OeffnenButton;
     else if (name == u"controls button")
@@ -243,6 +240,7 @@ private slots:
         const QString breiten = QStringLiteral("left %1, right %2, top %3, bottom %4 device pixels")
                                     .arg(links).arg(rechts).arg(oben).arg(unten);
         QVERIFY2(qMin(qMin(links, rechts), qMin(oben, unten)) >= 2, qPrintable(breiten));
+        qInfo("%s", qPrintable(breiten));
     }
 };
 
