@@ -15,6 +15,9 @@ Folge entscheide(QEvent::Type art, int taste, const Lage &lage)
     // "Spiel beenden"; bound, the key is the player's and acts as any other.
     if (tasteArt && (taste == Qt::Key_Alt || taste == Qt::Key_Meta) && lage.spielLaeuft && lage.imHauptfenster)
         return art == QEvent::KeyPress && lage.gebunden ? Folge::Spieltaste : Folge::Verschluckt;
+    // The desktop's other key for the menu bar; a player who bound it keeps it.
+    if (art == QEvent::KeyPress && taste == Qt::Key_F10 && lage.mitMenueleiste && !lage.gebunden && !lage.spielLaeuft)
+        return Folge::Menueleiste;
     return Folge::Weiter;
 }
 

@@ -15,6 +15,7 @@ enum class Folge {
     BeendetUndWeiter, // it ends the replay or demo, and goes on (the menu bar chooses its item, another window takes it)
     Verschluckt,      // it does nothing at all: Alt or Meta in a game, which the menu bar must not take
     Spieltaste,       // Alt or Meta bound to an action of the running game: it acts, and goes nowhere else
+    Menueleiste,      // F10: the window's menu bar takes the keys, as after a tap of Alt
 };
 
 // Where the event lands and what runs.
@@ -25,11 +26,13 @@ struct Lage
     bool spielLaeuft = false;    // a game runs, also held
     bool imHauptfenster = false; // the event's widget is in the main window
     bool aufMenueleiste = false; // ... on its menu bar
+    bool mitMenueleiste = false; // the event's window has a menu bar on screen
     bool gebunden = false;       // the key is bound to one of the player's actions
 };
 
 // Any key, click or wheel turn in the main window ends a replay, anywhere the demo; Alt and Meta
-// never reach the main window's menu bar while a game runs.
+// never reach the main window's menu bar while a game runs; F10, unless bound, takes a window's menu
+// bar when no game runs.
 Folge entscheide(QEvent::Type art, int taste, const Lage &lage);
 
 } // namespace Eingaberegel

@@ -5,6 +5,7 @@
 
 #include "Anwendungsdienst.h"
 #include "Fenster.h"
+#include "Fokusstil.h"
 #include "Protokoll.h"
 #include "Spielerordner.h"
 #include "Unit1.h"
@@ -268,6 +269,7 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     SprichSprache(m_uebersetzung);
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
+    Fokusstil::install();
     Fenster::deferExtensionIcon();
     ErzeugeFormulare(m_klang, zufall ? *zufall : m_zufall, tabelle);
     QObject::connect(&m_pad, &Spielpad::pressed, &m_padsteuerung, &Padsteuerung::gedrueckt);

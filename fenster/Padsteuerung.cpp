@@ -150,9 +150,7 @@ void oeffneMenueleiste()
 {
     if (QApplication::activeWindow() != Form1)
         Fenster::bringToFront(Form1);
-    QKeyEvent vorab(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(Form1, &vorab);
-    tippe(Form1, Qt::Key_Alt, Qt::AltModifier);
+    Fenster::takeMenuBar(Form1);
 }
 } // namespace
 

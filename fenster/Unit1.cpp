@@ -485,6 +485,8 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
         lage.imHauptfenster = ziel->window() == this;
         lage.aufMenueleiste = ziel == menuBar() || menuBar()->isAncestorOf(ziel);
         lage.gebunden = taste && Belegung.aktionDerTaste(key).has_value();
+        const auto *hauptfenster = qobject_cast<const QMainWindow *>(ziel->window());
+        lage.mitMenueleiste = hauptfenster && hauptfenster->menuWidget() && hauptfenster->menuWidget()->isVisible();
         switch (Eingaberegel::entscheide(e->type(), key, lage)) {
         case Eingaberegel::Folge::Beendet:
             Vorfuehrer->beende();
@@ -496,6 +498,9 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
             return true;
         case Eingaberegel::Folge::Spieltaste:
             nimmTaste(static_cast<QKeyEvent *>(e));
+            return true;
+        case Eingaberegel::Folge::Menueleiste:
+            Fenster::takeMenuBar(ziel->window());
             return true;
         case Eingaberegel::Folge::Weiter:
             break;

@@ -102,7 +102,8 @@ public:
     bool rahmenSichtbar() const;
 
     // F11: the window full screen, its content (banner, framed playfield, score) scaled by the largest
-    // whole number that fits, sharp and centred on black; or back in its window as designed.
+    // whole number that fits, sharp and centred on black, or at the window's own scale where that is
+    // larger and fits; or back in its window as designed.
     void setVollbild(bool vollbild);
     // The client area: the content as designed in a window, its scaled picture full screen.
     Buehne *buehne() const { return m_buehne; }

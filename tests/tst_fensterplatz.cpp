@@ -284,8 +284,8 @@ private slots:
         // it may arrive later.
         QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), bildschirm->geometry(), 15000);
         QTRY_VERIFY(Form1->buehne()->scaled());
-        const int k = Form1->buehne()->factor();
-        QCOMPARE(k, 2);
+        QCOMPARE(Form1->buehne()->scale(), 2.0);
+        const int k = 2;
         for (Spieltakt *t : {Form1->Timer1, Form1->Timer2, Form1->Timer3})
             t->stop();
         Form1->Timer2Timer();

@@ -173,16 +173,33 @@ QImage imFenster(QWidget *widget)
 
 // The main window's picture as the game designs it, in device pixels: in a window as its widgets
 // paint it; full screen the content's designed picture, each of its pixels a block of the stage's
-// factor, centred on black, at every scale of the screen.
+// whole-number factor, or drawn as the window draws it at the window's own scale, centred on black,
+// at every scale of the screen.
 QImage gezeichnetesFenster()
 {
     QImage fenster = bildVon(Form1, Form1->devicePixelRatioF());
     Buehne *buehne = Form1->buehne();
     if (buehne->scaled()) {
-        const QImage inhalt = bildVon(buehne->content(), 1);
-        const int k = buehne->factor();
+        const qreal mass = buehne->scale();
         QPainter p(&fenster);
-        p.drawImage(buehne->pictureArea().topLeft(), inhalt.scaled(inhalt.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (mass == qFloor(mass)) {
+            const QImage inhalt = bildVon(buehne->content(), 1);
+            const int k = int(mass);
+            p.drawImage(buehne->pictureArea().topLeft(), inhalt.scaled(inhalt.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        } else {
+            // As the window draws it, the content's corner where the window has it inside a device pixel.
+            const QPointF ecke = QPointF(buehne->mapTo(Form1, QPoint(0, 0))) * mass;
+            const QPointF versatz = ecke - QPointF(qFloor(ecke.x()), qFloor(ecke.y()));
+            QImage inhalt(buehne->pictureArea().size(), QImage::Format_RGB32);
+            inhalt.fill(Qt::black);
+            inhalt.setDevicePixelRatio(mass);
+            {
+                QPainter q(&inhalt);
+                q.translate(versatz / mass);
+                buehne->content()->render(&q);
+            }
+            p.drawImage(buehne->pictureArea().topLeft(), alsRgb(inhalt));
+        }
     }
     return fenster;
 }
@@ -193,9 +210,12 @@ QRect imBild(const QWidget *teil)
     Buehne *buehne = Form1->buehne();
     if (!buehne->scaled())
         return geraetepunkte(teil);
-    const int k = buehne->factor();
-    const QRect r(teil->mapTo(buehne->content(), QPoint(0, 0)), teil->size());
-    return {buehne->pictureArea().topLeft() + r.topLeft() * k, r.size() * k};
+    // The device pixels the part covers whole.
+    const qreal mass = buehne->scale();
+    const QPoint ecke = teil->mapTo(buehne->content(), QPoint(0, 0));
+    const QPoint oben(qCeil(ecke.x() * mass), qCeil(ecke.y() * mass));
+    const QPoint unten(qFloor((ecke.x() + teil->width()) * mass), qFloor((ecke.y() + teil->height()) * mass));
+    return QRect(oben, unten - QPoint(1, 1)).translated(buehne->pictureArea().topLeft());
 }
 
 QString farbe(QRgb rgb)

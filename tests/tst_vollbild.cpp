@@ -3,12 +3,13 @@
 
 // The main window full screen and the frame around the playfield, on one screen set-up per run: the
 // screen's size in device pixels comes from the offscreen platform's configuration, its scale from
-// QT_SCREEN_SCALE_FACTORS, and ZY_FAKTOR, when given, names the whole-number factor the content must
-// take full screen there.
+// QT_SCREEN_SCALE_FACTORS, and ZY_MASS, when given, names the scale the content must take full screen
+// there: a whole number, or the window's own scale where no whole number as large fits.
 
 #include "Bildschirm.h"
 #include "Buehne.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -88,6 +89,78 @@ QImage inhalt()
     return bild;
 }
 
+bool ganzzahlig(qreal mass)
+{
+    return mass == std::floor(mass);
+}
+
+// Where the content's corner falls inside a device pixel in the window at a scale that is not whole
+// (below the menu bar at 1.25 half-way down one), as full screen keeps it.
+QPointF versatz(qreal mass)
+{
+    if (ganzzahlig(mass))
+        return {};
+    const QPointF ecke = QPointF(Form1->buehne()->mapTo(Form1, QPoint(0, 0))) * mass;
+    return ecke - QPointF(std::floor(ecke.x()), std::floor(ecke.y()));
+}
+
+// The content drawn as the window draws it at a scale, one image pixel per device pixel.
+QImage inhaltBei(qreal mass)
+{
+    QWidget *inhalt = Form1->buehne()->content();
+    const QSizeF groesse = QSizeF(inhalt->size()) * mass + QSizeF(versatz(mass).x(), versatz(mass).y());
+    QImage bild(int(std::ceil(groesse.width())), int(std::ceil(groesse.height())), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    bild.setDevicePixelRatio(mass);
+    {
+        QPainter p(&bild);
+        p.translate(versatz(mass) / mass);
+        inhalt->render(&p);
+    }
+    bild.setDevicePixelRatio(1);
+    return bild;
+}
+
+// The content as full screen shows it at a scale: at a whole number every pixel a block, else as
+// the window draws it.
+QImage soll(qreal mass)
+{
+    return ganzzahlig(mass) ? bloecke(inhalt(), int(mass)) : inhaltBei(mass);
+}
+
+// The device pixels of the content's picture that lie wholly in the playfield, at a scale.
+QRect feldImBild(qreal mass)
+{
+    const QRectF feld(QPointF(Form1->Image1->pos()) * mass + versatz(mass), QSizeF(Form1->Image1->size()) * mass);
+    const QPoint oben(int(std::ceil(feld.left())), int(std::ceil(feld.top())));
+    const QPoint unten(int(std::floor(feld.right())), int(std::floor(feld.bottom())));
+    return QRect(oben, unten - QPoint(1, 1));
+}
+
+// A playfield's canvas as full screen shows it at a scale: in blocks, or as the window draws it,
+// every pixel to the nearest device pixels, never smoothed.
+QImage feldAus(const QImage &canvas, qreal mass)
+{
+    if (ganzzahlig(mass))
+        return bloecke(canvas, int(mass));
+    // The canvas's corner where the window puts it, relative to the first device pixel it covers whole.
+    const QPointF ecke = QPointF(Form1->Image1->pos()) * mass + versatz(mass) - QPointF(feldImBild(mass).topLeft());
+    QImage bild((QSizeF(canvas.size()) * mass).toSize(), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(mass);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.translate(ecke / mass);
+    p.drawImage(QPoint(0, 0), canvas);
+    p.end();
+    bild.setDevicePixelRatio(1);
+    return bild.copy(QRect(QPoint(0, 0), feldImBild(mass).size()));
+}
+
+QImage feldSoll(qreal mass)
+{
+    return feldAus(Form1->Image1->image(), mass);
+}
+
 // A game under way with shots in flight.
 void spieleAn(Spielumgebung &u)
 {
@@ -162,6 +235,31 @@ private slots:
         QCOMPARE(Buehne::factorFor(flaeche, QSize(435, 550)), faktor);
     }
 
+    void fullScreenIsNeverSmallerThanTheWindowWhereTheWindowsScaleFits_data()
+    {
+        QTest::addColumn<QSize>("flaeche");
+        QTest::addColumn<qreal>("fenstermass");
+        QTest::addColumn<qreal>("mass");
+        QTest::newRow("1366 x 768 less a menu bar at 1.25") << QSize(1366, 738) << 1.25 << 1.25;
+        QTest::newRow("1366 x 768 less a menu bar at 1") << QSize(1366, 744) << 1.0 << 1.0;
+        QTest::newRow("1920 x 1080 less a menu bar at 1.5") << QSize(1920, 1044) << 1.5 << 1.5;
+        QTest::newRow("1920 x 1080 at 1") << QSize(1920, 1056) << 1.0 << 1.0;
+        QTest::newRow("2560 x 1440 at 1.5: two is larger") << QSize(2560, 1404) << 1.5 << 2.0;
+        QTest::newRow("2560 x 1440 at 1") << QSize(2560, 1416) << 1.0 << 2.0;
+        QTest::newRow("3840 x 2160 at 2: three is larger") << QSize(3840, 2112) << 2.0 << 3.0;
+        QTest::newRow("the window's scale does not fit either") << QSize(1920, 1032) << 2.0 << 1.0;
+        QTest::newRow("to the pixel at 1.25") << QSize(544, 688) << 1.25 << 1.25;
+        QTest::newRow("a pixel short at 1.25") << QSize(544, 687) << 1.25 << 1.0;
+    }
+
+    void fullScreenIsNeverSmallerThanTheWindowWhereTheWindowsScaleFits()
+    {
+        QFETCH(QSize, flaeche);
+        QFETCH(qreal, fenstermass);
+        QFETCH(qreal, mass);
+        QCOMPARE(Buehne::scaleFor(flaeche, QSize(435, 550), fenstermass), mass);
+    }
+
     void fullScreenShowsTheContentScaledSharpAndCentred()
     {
         Spielumgebung u;
@@ -169,29 +267,64 @@ private slots:
         spieleAn(u);
         QVERIFY(gehtVollbild());
         QVERIFY(Form1->isFullScreen());
-        const int k = Form1->buehne()->factor();
-        if (qEnvironmentVariableIsSet("ZY_FAKTOR"))
-            QCOMPARE(k, qEnvironmentVariableIntValue("ZY_FAKTOR"));
-        // The largest that fits: one more would not.
+        const qreal mass = Form1->buehne()->scale();
+        if (qEnvironmentVariableIsSet("ZY_MASS"))
+            QCOMPARE(mass, qEnvironmentVariable("ZY_MASS").toDouble());
         const qreal verhaeltnis = Form1->devicePixelRatioF();
         const QSizeF flaeche = QSizeF(Form1->buehne()->size()) * verhaeltnis;
-        QVERIFY(435 * k <= flaeche.width() && 550 * k <= flaeche.height());
-        QVERIFY(435 * (k + 1) > flaeche.width() + 1 || 550 * (k + 1) > flaeche.height() + 1);
+        const int k = int(std::floor(mass));
+        QVERIFY(435 * mass <= flaeche.width() + 1 && 550 * mass <= flaeche.height() + 1);
+        // The largest whole number that fits, where the window's scale is no larger: one more would not fit.
+        if (ganzzahlig(mass))
+            QVERIFY(435 * (k + 1) > flaeche.width() + 1 || 550 * (k + 1) > flaeche.height() + 1);
+        // Never smaller than the window where the window's scale fits.
+        if (435 * verhaeltnis <= flaeche.width() && 550 * verhaeltnis <= flaeche.height())
+            QVERIFY(mass >= verhaeltnis);
 
         const QImage bild = gezeigt();
         const QRect bereich = Form1->buehne()->pictureArea();
-        QCOMPARE(bereich.size(), QSize(435, 550) * k);
+        QCOMPARE(bereich.size(), (QSizeF(435, 550) * mass).toSize());
         const QRect buehne(QPointF(QPointF(Form1->buehne()->mapTo(Form1, QPoint(0, 0))) * verhaeltnis).toPoint(),
                            flaeche.toSize());
         QVERIFY(qAbs((bereich.left() - buehne.left()) - (buehne.right() - bereich.right())) <= 2);
         QVERIFY(qAbs((bereich.top() - buehne.top()) - (buehne.bottom() - bereich.bottom())) <= 2);
-        QCOMPARE(bild.copy(bereich), bloecke(inhalt(), k));
-        // The playfield in it is the canvas itself, every pixel a sharp k × k block.
-        const QRect feld(bereich.topLeft() + Form1->Image1->pos() * k, QSize(390, 390) * k);
-        QCOMPARE(bild.copy(feld), bloecke(Form1->Image1->image(), k));
+        QCOMPARE(bild.copy(bereich), soll(mass));
+        // The playfield in it is the canvas itself, every pixel a sharp block.
+        const QRect feld = feldImBild(mass).translated(bereich.topLeft());
+        QCOMPARE(bild.copy(feld), feldSoll(mass));
         // Black around it.
         QVERIFY(nurSchwarz(bild, QRect(buehne.left() + 1, bereich.top(), bereich.left() - buehne.left() - 1, 100)));
         QVERIFY(nurSchwarz(bild, QRect(bereich.right() + 1, bereich.top(), buehne.right() - bereich.right() - 1, 100)));
+    }
+
+    void atTheWindowsScaleFullScreenShowsTheContentAsTheWindowDid()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        spieleAn(u);
+        const qreal verhaeltnis = Form1->devicePixelRatioF();
+        // The content's device pixels in the window, from the first it covers whole.
+        const QPointF ecke = QPointF(Form1->buehne()->mapTo(Form1, QPoint(0, 0))) * verhaeltnis;
+        const QPoint erstes(int(std::ceil(ecke.x())), int(std::ceil(ecke.y())));
+        const QSize ganz = (QSizeF(435, 550) * verhaeltnis).toSize() - QSize(1, 1);
+        const QImage fenster = gezeigt().copy(QRect(erstes, ganz));
+        QVERIFY(gehtVollbild());
+        if (ganzzahlig(Form1->buehne()->scale()))
+            QSKIP("a whole number fits here that is at least the window's scale");
+        QCOMPARE(Form1->buehne()->scale(), verhaeltnis);
+        // The picture's first pixel is the window's first, which the content may share with what is above it.
+        const QRect bereich = Form1->buehne()->pictureArea();
+        const QPoint imBild = bereich.topLeft() + erstes - QPoint(int(std::floor(ecke.x())), int(std::floor(ecke.y())));
+        QCOMPARE(gezeigt().copy(QRect(imBild, ganz)), fenster);
+        // And as the game goes on, the changed pixels keep it so.
+        Form1->Timer1Timer();
+        Form1->Timer3Timer();
+        for (int tick = 0; tick < 10; ++tick)
+            Form1->Timer2Timer();
+        const QRect feld = feldImBild(verhaeltnis);
+        QImage gezeigtesFeld = fensterspeicher()->copy(feld.translated(bereich.topLeft())).convertToFormat(QImage::Format_RGB32);
+        gezeigtesFeld.setDevicePixelRatio(1);
+        QCOMPARE(gezeigtesFeld, feldSoll(verhaeltnis));
     }
 
     void fullScreenSendsOnlyWhatChangedScaled()
@@ -201,13 +334,17 @@ private slots:
         spieleAn(u);
         QVERIFY(gehtVollbild());
         gezeigt();
-        const int k = Form1->buehne()->factor();
+        const qreal mass = Form1->buehne()->scale();
         const QRect bereich = Form1->buehne()->pictureArea();
+        const QRect feldrechteck = feldImBild(mass).translated(bereich.topLeft());
         // The store's image is looked up anew each time: on a scaled screen each paint may hand out another.
         QVERIFY(fensterspeicher());
-        // A pixel no tick changes, marked on the screen only: sending more than what changed would paint it back.
-        const QPoint ecke = bereich.topLeft() + (Form1->Image1->pos() + QPoint(1, 1)) * k;
-        const QRgb feldfarbe = Form1->Image1->image().pixel(1, 1);
+        // A pixel no tick changes, near the playfield's top-left corner, marked on the screen only:
+        // sending more than what changed would paint it back.
+        const int schritt = int(std::ceil(mass));
+        const QPoint imFeld(schritt, schritt);
+        const QPoint ecke = feldrechteck.topLeft() + imFeld;
+        const QRgb feldfarbe = feldSoll(mass).pixel(imFeld);
         fensterspeicher()->setPixel(ecke, qRgb(255, 0, 255));
         Form1->Timer1Timer();
         Form1->Timer3Timer();
@@ -216,16 +353,15 @@ private slots:
                 Form1->Taste(tick % 10 ? VK_SPACE : VK_RIGHT);
             Form1->Timer2Timer();
             // Shown before the handler returned, with no turn of the event loop.
-            QImage feld = fensterspeicher()->copy(QRect(bereich.topLeft() + Form1->Image1->pos() * k, QSize(390, 390) * k))
-                              .convertToFormat(QImage::Format_RGB32);
+            QImage feld = fensterspeicher()->copy(feldrechteck).convertToFormat(QImage::Format_RGB32);
             feld.setDevicePixelRatio(1);
-            feld.setPixel(QPoint(k, k), feldfarbe);
-            QVERIFY2(feld == bloecke(Form1->Image1->image(), k), qPrintable(QStringLiteral("tick %1").arg(tick)));
+            feld.setPixel(imFeld, feldfarbe);
+            QVERIFY2(feld == feldSoll(mass), qPrintable(QStringLiteral("tick %1").arg(tick)));
         }
         QCOMPARE(QColor(fensterspeicher()->pixel(ecke)), QColor(qRgb(255, 0, 255)));
         fensterspeicher()->setPixel(ecke, feldfarbe);
         // The score below the playfield follows.
-        QCOMPARE(gezeigt().copy(bereich), bloecke(inhalt(), k));
+        QCOMPARE(gezeigt().copy(bereich), soll(mass));
     }
 
     void fullScreenKeepsThePauseAndAClickOnThePlayfieldResumes()
@@ -238,11 +374,11 @@ private slots:
         QVERIFY(gehtVollbild());
         const QImage vorher = u.feld();
         Form1->pausiere();
-        const int k = Form1->buehne()->factor();
+        const qreal mass = Form1->buehne()->scale();
         const QRect bereich = Form1->buehne()->pictureArea();
-        const QRect feld(bereich.topLeft() + Form1->Image1->pos() * k, QSize(390, 390) * k);
-        QVERIFY(gezeigt().copy(feld) != bloecke(vorher, k));
-        QCOMPARE(gezeigt().copy(bereich), bloecke(inhalt(), k));
+        const QRect feld = feldImBild(mass).translated(bereich.topLeft());
+        QVERIFY(gezeigt().copy(feld) != feldAus(vorher, mass));
+        QCOMPARE(gezeigt().copy(bereich), soll(mass));
         // A click on the picture's playfield, in window pixels.
         const qreal verhaeltnis = Form1->devicePixelRatioF();
         const QPoint mitte = (QPointF(feld.center()) / verhaeltnis).toPoint() - Form1->buehne()->mapTo(Form1, QPoint(0, 0));
@@ -251,7 +387,7 @@ private slots:
         QCOMPARE(u.feld(), vorher);
         // The game runs again: what is shown is the canvas as the timers leave it.
         const QImage danach = gezeigt().copy(feld);
-        QCOMPARE(danach, bloecke(u.feld(), k));
+        QCOMPARE(danach, feldAus(u.feld(), mass));
     }
 
     void leavingFullScreenBringsTheWindowBackAsItWas_data()
@@ -291,8 +427,7 @@ private slots:
         QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
             Form1->windowHandle(), Qt::WindowFullScreen);
         QVERIFY(Form1->buehne()->scaled());
-        const int k = Form1->buehne()->factor();
-        QCOMPARE(gezeigt().copy(Form1->buehne()->pictureArea()), bloecke(inhalt(), k));
+        QCOMPARE(gezeigt().copy(Form1->buehne()->pictureArea()), soll(Form1->buehne()->scale()));
         QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
             Form1->windowHandle(), Qt::WindowNoState);
         QVERIFY(!Form1->buehne()->scaled());

@@ -33,6 +33,15 @@ int Buehne::factorFor(const QSize &area, const QSize &designed)
     return qMax(1, qMin(area.width() / designed.width(), area.height() / designed.height()));
 }
 
+qreal Buehne::scaleFor(const QSize &area, const QSize &designed, qreal windowScale)
+{
+    const int faktor = factorFor(area, designed);
+    if (faktor >= windowScale)
+        return faktor;
+    const QSize amFenster = (QSizeF(designed) * windowScale).toSize();
+    return area.width() >= amFenster.width() && area.height() >= amFenster.height() ? windowScale : faktor;
+}
+
 QRect Buehne::geraeteflaeche() const
 {
     const qreal verhaeltnis = devicePixelRatioF();
@@ -46,7 +55,7 @@ QRect Buehne::geraeteflaeche() const
 
 QRect Buehne::pictureArea() const
 {
-    return m_skaliert ? QRect(m_ursprung, m_entwurf * m_faktor) : QRect();
+    return m_skaliert ? QRect(m_ursprung, m_bild.size() * m_faktor) : QRect();
 }
 
 QPoint Buehne::contentPoint(const QPoint &point) const
@@ -55,8 +64,8 @@ QPoint Buehne::contentPoint(const QPoint &point) const
         return point;
     const qreal verhaeltnis = devicePixelRatioF();
     const QPoint imFenster = mapTo(window(), point);
-    return QPoint(int(std::floor((imFenster.x() * verhaeltnis - m_ursprung.x()) / m_faktor)),
-                  int(std::floor((imFenster.y() * verhaeltnis - m_ursprung.y()) / m_faktor)));
+    return QPoint(int(std::floor((imFenster.x() * verhaeltnis - m_ursprung.x() - m_versatz.x()) / scale())),
+                  int(std::floor((imFenster.y() * verhaeltnis - m_ursprung.y() - m_versatz.y()) / scale())));
 }
 
 void Buehne::setScaled(bool scaled)
@@ -65,11 +74,9 @@ void Buehne::setScaled(bool scaled)
         return;
     m_skaliert = scaled;
     if (scaled) {
-        m_bild = QImage(m_entwurf, QImage::Format_RGB32);
-        m_bild.fill(Qt::black);
-        m_inhalt->render(&m_bild);
-        m_inhalt->hide();
+        m_bild = QImage();
         richteEin();
+        m_inhalt->hide();
     } else {
         m_bild = QImage();
         m_inhalt->show();
@@ -86,19 +93,58 @@ void Buehne::resizeEvent(QResizeEvent *e)
 void Buehne::richteEin()
 {
     const QRect flaeche = geraeteflaeche();
-    m_faktor = factorFor(flaeche.size(), m_entwurf);
-    const QSize bild = m_entwurf * m_faktor;
+    const qreal fenstermass = devicePixelRatioF();
+    const qreal mass = scaleFor(flaeche.size(), m_entwurf, fenstermass);
+    const bool ganz = mass == std::floor(mass);
+    m_faktor = ganz ? int(mass) : 1;
+    // At the window's scale the content is drawn as the window draws it, also where its corner falls
+    // inside a device pixel there (below a menu bar 18 pixels high at 1.25): at the same place in the
+    // pixel, so every device pixel comes out as in the window.
+    const qreal bildmass = ganz ? 1 : mass;
+    const QPointF ecke = QPointF(mapTo(window(), QPoint(0, 0))) * fenstermass;
+    const QPointF versatz = ganz ? QPointF() : ecke - QPointF(std::floor(ecke.x()), std::floor(ecke.y()));
+    if (m_skaliert && (m_bild.isNull() || bildmass != m_bildmass || versatz != m_versatz)) {
+        m_bildmass = bildmass;
+        m_versatz = versatz;
+        const QSizeF groesse = QSizeF(m_entwurf) * m_bildmass + QSizeF(versatz.x(), versatz.y());
+        m_bild = QImage(int(std::ceil(groesse.width())), int(std::ceil(groesse.height())), QImage::Format_RGB32);
+        m_bild.fill(palette().color(QPalette::Window));
+        zeichneNeu(QRect(QPoint(0, 0), m_entwurf));
+        update();
+    }
+    const QSize bild = m_bild.size() * m_faktor;
     m_ursprung = flaeche.topLeft() + QPoint((flaeche.width() - bild.width()) / 2, (flaeche.height() - bild.height()) / 2);
+}
+
+void Buehne::zeichneNeu(const QRegion &bereich)
+{
+    if (m_bildmass == 1 && m_versatz.isNull()) {
+        m_inhalt->render(&m_bild, bereich.boundingRect().topLeft(), bereich);
+        return;
+    }
+    // At a scale such as 1.25 a device pixel at the edge of a content pixel is shared with its
+    // neighbour: the neighbours are drawn too, so that every shared pixel is drawn whole.
+    QRegion breiter;
+    for (const QRect &r : bereich)
+        breiter += r.adjusted(-1, -1, 1, 1);
+    breiter &= QRect(QPoint(0, 0), m_entwurf);
+    m_bild.setDevicePixelRatio(m_bildmass);
+    {
+        QPainter p(&m_bild);
+        p.translate(m_versatz / m_bildmass);
+        m_inhalt->render(&p, breiter.boundingRect().topLeft(), breiter);
+    }
+    m_bild.setDevicePixelRatio(1);
 }
 
 void Buehne::contentChanged(const QRect &area)
 {
     if (!m_skaliert)
         return;
-    const QRect bereich = area & m_bild.rect();
+    const QRect bereich = area & QRect(QPoint(0, 0), m_entwurf);
     if (bereich.isEmpty())
         return;
-    m_inhalt->render(&m_bild, bereich.topLeft(), QRegion(bereich));
+    zeichneNeu(bereich);
     zeige(bereich);
 }
 
@@ -106,7 +152,13 @@ void Buehne::showPixels(const QImage &picture, const QPoint &at, const QRegion &
 {
     if (!m_skaliert)
         return;
-    const QRegion imBild = changed.translated(at) & m_bild.rect() & QRect(at, picture.size());
+    const QRegion imBild = changed.translated(at) & QRect(QPoint(0, 0), m_entwurf) & QRect(at, picture.size());
+    if (m_bildmass != 1 || picture.devicePixelRatio() != 1) {
+        // Drawn as the window draws it, from the content itself.
+        zeichneNeu(imBild);
+        zeige(imBild);
+        return;
+    }
     for (const QRect &r : imBild) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(m_bild.scanLine(y) + r.left() * 4, picture.constScanLine(y - at.y()) + (r.left() - at.x()) * 4,
@@ -117,10 +169,15 @@ void Buehne::showPixels(const QImage &picture, const QPoint &at, const QRegion &
 
 void Buehne::zeige(const QRegion &bereich)
 {
-    // Each content pixel is a k × k block of device pixels at the picture's place in the window.
+    // Each pixel of the picture is a k × k block of device pixels at the picture's place in the window;
+    // at the window's scale a content pixel covers the device pixels it touches.
     QRegion imFenster;
-    for (const QRect &r : bereich)
-        imFenster += QRect(m_ursprung + r.topLeft() * m_faktor, r.size() * m_faktor);
+    for (const QRect &r : bereich) {
+        const QRect imBild
+            = QRectF(QPointF(r.topLeft()) * m_bildmass + m_versatz, QSizeF(r.size()) * m_bildmass).toAlignedRect()
+              & m_bild.rect();
+        imFenster += QRect(m_ursprung + imBild.topLeft() * m_faktor, imBild.size() * m_faktor);
+    }
     const bool geschrieben = isVisible()
         && Fenster::writeToScreen(window(), imFenster, [this](QImage &ziel, const QRect &r) {
                schreibeSkaliert(ziel, r, QPoint(0, 0));

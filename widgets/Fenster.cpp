@@ -392,6 +392,17 @@ void deferExtensionIcon()
     QApplication::setStyle(new SymbolBeiBedarfStil(QApplication::style()));
 }
 
+void takeMenuBar(QWidget *window)
+{
+    // The menu bar's own way in: it watches the window for Alt pressed and let go alone.
+    QKeyEvent vorab(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &vorab);
+    QKeyEvent drueck(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &drueck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &los);
+}
+
 void setApplicationIcon(const QString &resource)
 {
     QApplication::setWindowIcon(QIcon(new Dateisymbol(resource)));

@@ -29,6 +29,10 @@ bool closeOnEscape(QWidget *window, const QKeyEvent *e);
 // a window of its own for Qt. Call it before window is first shown.
 void keepAbove(QWidget *window, QWidget *owner);
 
+// The menu bar of window takes the keys on its first item, as after a tap of Alt, and is drawn so;
+// a menu bar that holds them already gives them back.
+void takeMenuBar(QWidget *window);
+
 // Places a top-level window with its frame at (left, top), moved just onto its screen's available area where that runs off it, and gives it a fixed client area of width × height.
 void place(QWidget *window, int left, int top, int width, int height);
 
