@@ -18,6 +18,7 @@
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,16 @@ QString tastenAller(const Tastenbelegung &belegung)
 }
 
 const QString Standard = QStringLiteral("Left|Right|Space|Up|P, Pause|M|F11");
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+const QLocale Englisch(QLocale::English, QLocale::UnitedStates);
+
+// The windows made from now on speak sprache, and Qt's names with them, until the guard goes.
+[[nodiscard]] auto sprich(const QLocale &sprache)
+{
+    QLocale::setDefault(sprache);
+    return qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+}
 
 // Chooses the cell of the controls window and presses its key there.
 void belegeImFenster(Aktion aktion, int platz, Qt::Key taste)
@@ -338,17 +349,22 @@ private slots:
 
     void aBindingTheGameCannotMakeIsRefusedAndSaidInTheWindow_data()
     {
+        QTest::addColumn<QLocale>("sprache");
         QTest::addColumn<int>("taste");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("fire's last key") << int(Qt::Key_Space)
-                                         << QStringLiteral("Space bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste");
-        QTest::newRow("a key the game cannot tell") << int(Qt::Key_unknown) << QStringLiteral("Diese Taste lässt sich nicht belegen");
+        QTest::newRow("fire's last key") << Deutsch << int(Qt::Key_Space)
+                                         << QStringLiteral("Leertaste bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste");
+        QTest::newRow("fire's last key in English") << Englisch << int(Qt::Key_Space)
+                                                    << QStringLiteral("Space stays where it is: left, right and fire each need a key");
+        QTest::newRow("a key the game cannot tell") << Deutsch << int(Qt::Key_unknown) << QStringLiteral("Diese Taste lässt sich nicht belegen");
     }
 
     void aBindingTheGameCannotMakeIsRefusedAndSaidInTheWindow()
     {
+        QFETCH(QLocale, sprache);
         QFETCH(int, taste);
         QFETCH(QString, meldung);
+        const auto zurueck = sprich(sprache);
         Spielumgebung u;
         Fenster::show(Form6);
         Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Feuer2), 2);
@@ -464,10 +480,10 @@ private slots:
         QVERIFY(Form6->isVisible());
         QCOMPARE(tastenAller(Form1->Belegung), Standard);
         belegeImFenster(Aktion::Links, 0, Qt::Key_Right);
-        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Rechts), 1)->text(), QKeySequence(Qt::Key_Left).toString());
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Rechts), 1)->text(), u"Links"_qs);
         Form6->Standard->click();
         QCOMPARE(tastenAller(Form1->Belegung), Standard);
-        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Links), 1)->text(), QKeySequence(Qt::Key_Left).toString());
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Links), 1)->text(), u"Links"_qs);
         QVERIFY(einstellungen().contains("\nLinks=Left\n"));
         // Escape with no cell waiting closes the window.
         QTest::keyClick(Form6->Tabelle, Qt::Key_Escape);
