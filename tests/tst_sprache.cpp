@@ -166,12 +166,16 @@ void sammle(QWidget *fenster, QList<Text> &texte)
             for (int k = 0; k < box->count(); ++k)
                 merke(texte, wo + QStringLiteral(" item"), box->itemText(k));
         }
-        // A table's headers and its first column; the other cells name keys and pad buttons.
+        // The controls window's table: its headers, the actions in its first column and the pad buttons in
+        // its last; the keys between are named by Qt's translations.
         if (auto *tabelle = qobject_cast<QTableWidget *>(w)) {
             for (int k = 0; k < tabelle->columnCount(); ++k)
                 merke(texte, wo + QStringLiteral(" header"), tabelle->horizontalHeaderItem(k)->text());
-            for (int k = 0; k < tabelle->rowCount(); ++k)
+            for (int k = 0; k < tabelle->rowCount(); ++k) {
                 merke(texte, wo + QStringLiteral(" item"), tabelle->item(k, 0)->text());
+                merke(texte, wo + QStringLiteral(" pad"), tabelle->item(k, tabelle->columnCount() - 1)->text(),
+                      QStringLiteral("Anzeigename"));
+            }
         }
         if (auto *feld = qobject_cast<Bildfeld *>(w)) {
             for (const QString &zeile : feld->overlay())
@@ -283,6 +287,14 @@ QList<Text> alleTexte()
         QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
         QCoreApplication::sendEvent(Form6->Tabelle, &druck);
         sammle(Form6, texte);
+    }
+    // ... and every pad button the game knows, bound in turn.
+    const int stumm = static_cast<int>(Tastenbelegung::Aktion::Stumm);
+    for (const QString &knopf : Tastenbelegung::knopfnamen()) {
+        Form6->Tabelle->setCurrentCell(stumm, 3);
+        Form6->BelegenClick();
+        Form6->nimmKnopf(knopf);
+        merke(texte, QStringLiteral("TForm6 pad ") + knopf, Form6->Tabelle->item(stumm, 3)->text(), QStringLiteral("Anzeigename"));
     }
     Form6->StandardClick();
 
@@ -455,7 +467,7 @@ class SpracheTest : public QObject
                      qPrintable(e.kontext + QStringLiteral(": ") + e.quelle));
         }
 
-        const QStringList namen{u"Zyrabon"_qs, u"Form2"_qs, u"Form3"_qs, u"Label3"_qs};
+        const QStringList namen{u"Zyrabon"_qs, u"Form2"_qs, u"Form3"_qs, u"Label3"_qs, u"A"_qs, u"B"_qs, u"Y"_qs};
         const QRegularExpression zahl(QStringLiteral("^-?[0-9]+$"));
         for (qsizetype i = 0; i < deutsch.size(); ++i) {
             const QString &text = deutsch[i].text;

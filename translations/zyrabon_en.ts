@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Anzeigename</name>
+    <message>
+        <source>Start</source>
+        <extracomment>A pad button, as printed on it.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A pad button, as printed on it (also called Select or View).</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schulter links</source>
+        <extracomment>The top button of a pad&apos;s left side.</extracomment>
+        <translation>Left shoulder</translation>
+    </message>
+    <message>
+        <source>Schulter rechts</source>
+        <extracomment>The top button of a pad&apos;s right side.</extracomment>
+        <translation>Right shoulder</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz links</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed left.</extracomment>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz rechts</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed right.</extracomment>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz hoch</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed up.</extracomment>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz runter</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed down.</extracomment>
+        <translation>D-pad down</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: zyrabon [--from-menu] [DATEI]
