@@ -11,6 +11,7 @@
 #include "Formulare.h"
 #include "Kernumgebung.h"
 #include "Nachspiel.h"
+#include "Padsteuerung.h"
 #include "Pruefaufruf.h"
 #include "Spielumgebung.h"
 #include "Unit3.h"
@@ -297,6 +298,8 @@ QList<Text> alleTexte()
         merke(texte, QStringLiteral("TForm6 pad ") + knopf, Form6->Tabelle->item(stumm, 3)->text(), QStringLiteral("Anzeigename"));
     }
     Form6->StandardClick();
+    // The characters the pad picks a name from in the game-over dialog.
+    merke(texte, QStringLiteral("Padsteuerung alphabet"), Namenszeichen());
 
     // The message box the next turn of the event loop finds open, collected and closed.
     const auto sammleMeldung = [&] {

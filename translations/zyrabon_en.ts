@@ -102,6 +102,14 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
     </message>
 </context>
 <context>
+    <name>Padsteuerung</name>
+    <message>
+        <source>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ÄÖÜ-.!?</source>
+        <extracomment>The characters the gamepad offers, in this order, for a name in the high-score table: the letters a player of this language writes names with, the digits, a blank and a few signs. Only characters of Windows-1252 (Western European), which the table stores; others are left out.</extracomment>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.!?</translation>
+    </message>
+</context>
+<context>
     <name>Programm</name>
     <message>
         <source>Ein Spiel oder eine Wiederholung läuft</source>
