@@ -88,8 +88,8 @@ bool demo(const Einstellungsdatei &einstellungen)
     return einstellungen.readString(Allgemein, DemoSchluessel).compare(u"false", Qt::CaseInsensitive) != 0;
 }
 
-// The languages the game speaks by these names when the desktop asks for none it has: German, in
-// which its texts are written, where the desktop names no language; English where it names others.
+// German, in which the game's texts are written, for a desktop that names no language; English for
+// one that names only languages the game does not speak.
 const QString Deutsch = QStringLiteral("de");
 const QString Englisch = QStringLiteral("en");
 
