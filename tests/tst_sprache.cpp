@@ -248,7 +248,8 @@ void sammleBefehlszeile(QList<Text> &texte)
 }
 
 // The texts of all the windows in the language the program picks now, in every state that changes
-// one: freshly made, the options before and after a preset, a replay and the demo playing, the messages
+// one: freshly made, the options before and after a preset, the controls window waiting, refusing and
+// showing every pad button, the pad's letters for a name, a replay and the demo playing, the messages
 // for replays that cannot be played, a game started, scored and held, the game-over dialog, the
 // high-score table with a replay and the message when the table cannot be saved; and what --verify tells.
 QList<Text> alleTexte()
