@@ -16,9 +16,11 @@
 #include "Unit6.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -85,6 +87,17 @@ const QString DemoSchluessel = QStringLiteral("demo");
 bool demo(const Einstellungsdatei &einstellungen)
 {
     return einstellungen.readString(Allgemein, DemoSchluessel).compare(u"false", Qt::CaseInsensitive) != 0;
+}
+
+// German, in which the game's texts are written, for a desktop that names no language; English for
+// one that names only languages the game does not speak.
+const QString Deutsch = QStringLiteral("de");
+const QString Englisch = QStringLiteral("en");
+
+// Where the compiled translation of that name is embedded.
+QString uebersetzungsdatei(const QString &name)
+{
+    return QStringLiteral(":/i18n/zyrabon_%1.qm").arg(name);
 }
 
 // Passes the cues on to a sound that the program's caller keeps.
@@ -199,22 +212,43 @@ void MeldeAbgelehnteWiederholung(const std::function<void(const QString &)> &mel
     leiteUm(wiederholungMelden, Form1->Vorfuehrer, &Vorfuehrung::abgelehnt, melde);
 }
 
-QString Uebersetzung(const QStringList &sprachen)
+QString Sprache(const QStringList &sprachen)
 {
+    bool benannt = false;
     for (const QString &sprache : sprachen) {
         const QLocale ort(sprache);
-        if (ort.language() == QLocale::German)
-            return {};
-        if (ort.language() == QLocale::C)
+        if (ort.language() == QLocale::C) {
+            // A name Qt does not know is still a language the player reads; C and POSIX name none.
+            const QString name = sprache.section(u'.', 0, 0);
+            benannt = benannt || !(name.isEmpty() || name == u"C" || name == u"POSIX");
             continue;
-        // A translation for the region first ("en_GB"), then the one for the language as a whole.
-        for (const QString &name : {ort.name(), QLocale::languageToCode(ort.language())}) {
-            const QString datei = QStringLiteral(":/i18n/zyrabon_%1.qm").arg(name);
-            if (QFile::exists(datei))
-                return datei;
         }
+        benannt = true;
+        if (ort.language() == QLocale::German)
+            return Deutsch;
+        // The region's translation first ("pt_BR"), then the language's ("en"), then another region's.
+        const QString code = QLocale::languageToCode(ort.language());
+        for (const QString &name : {ort.name(), code}) {
+            if (QFile::exists(uebersetzungsdatei(name)))
+                return name;
+        }
+        const QStringList andere = QDir(QStringLiteral(":/i18n"))
+                                       .entryList({QStringLiteral("zyrabon_%1_*.qm").arg(code)}, QDir::Files, QDir::Name);
+        if (!andere.isEmpty())
+            return QFileInfo(andere.first()).completeBaseName().section(u'_', 1);
     }
-    return {};
+    return benannt ? Englisch : Deutsch;
+}
+
+Uebersetzungen::Uebersetzungen()
+    : m_sprache(Sprache(QLocale().uiLanguages()))
+{
+    // Qt's own for German too: the game's German needs no translation, Qt's names of keys and buttons do.
+    if (m_qt.load(QLocale(m_sprache), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
+    if (m_sprache != Deutsch && m_spiel.load(uebersetzungsdatei(m_sprache)))
+        QCoreApplication::installTranslator(&m_spiel);
 }
 
 void OeffneWiederholung(const QByteArray &datei)
@@ -246,12 +280,6 @@ void FreigebenFormulare()
     Form1 = nullptr;
 }
 
-void SprichSprache(QTranslator &uebersetzung)
-{
-    if (const QString datei = Uebersetzung(QLocale().uiLanguages()); !datei.isEmpty() && uebersetzung.load(datei))
-        QCoreApplication::installTranslator(&uebersetzung);
-}
-
 Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     : m_einstellungen(Einstellungspfad())
     , m_klang(
@@ -266,7 +294,6 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
     // The name of the menu entry, which a Wayland compositor takes as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zyrabon.Zyrabon"));
-    SprichSprache(m_uebersetzung);
     // The main window ends the program itself, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     Fokusstil::install();

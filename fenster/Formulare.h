@@ -41,14 +41,33 @@ void MeldeSpeicherfehler(const std::function<void(const QString &)> &melde);
 // Where the main window's refused replays are told from now on; a message box over the active window at first.
 void MeldeAbgelehnteWiederholung(const std::function<void(const QString &)> &melde);
 
-// The compiled translation for the first of the player's languages (most wanted first, as
-// QLocale::uiLanguages() lists them) that the game speaks, as a resource path; empty for German,
-// the language of the texts in the code, which is also the one for every language without a translation.
-QString Uebersetzung(const QStringList &sprachen);
+// The language the game speaks to a player whose desktop lists sprachen (most wanted first, as
+// QLocale::uiLanguages() lists them): the first of them that is German or that the game has a
+// translation for (of the region, else of the language as a whole, else of another region of the
+// language); failing that English where the list names any language, German where it names none
+// (only C, or nothing). Named as its compiled translation is, ":/i18n/zyrabon_<name>.qm" ("en",
+// "pt_BR"); "de" for German, the language of the texts in the code, which needs no translation.
+QString Sprache(const QStringList &sprachen);
 
-// Loads Uebersetzung for the default locale's languages into uebersetzung and installs it for the
-// application's texts; installs nothing for German.
-void SprichSprache(QTranslator &uebersetzung);
+// The translations the windows' texts are looked up in for as long as it lives, installed for the
+// application: the game's own and Qt's (key names, the buttons of message boxes) for the language
+// Sprache picks from the default locale's languages; for German only Qt's.
+class Uebersetzungen
+{
+public:
+    Uebersetzungen();
+    Uebersetzungen(const Uebersetzungen &) = delete;
+    Uebersetzungen &operator=(const Uebersetzungen &) = delete;
+
+    // The language they are for, as Sprache names it.
+    const QString &sprache() const { return m_sprache; }
+
+private:
+    QString m_sprache;
+    QTranslator m_qt;
+    // Installed after Qt's, so looked up first.
+    QTranslator m_spiel;
+};
 
 // Plays the replay in datei (the file system's bytes) as a file opened from anywhere
 // (Vorfuehrung::oeffneDatei), the main window brought to the front.
@@ -72,10 +91,9 @@ void FreigebenFormulare();
 // is first on screen. The player's keys and pad buttons are read from the settings file at start and
 // saved there whenever the controls window changes one. M mutes the cues and turns
 // them on again; the choice is kept in the player's settings file for the next run where that file
-// can be saved, and for this run alone where not. The windows speak the language of the default
-// locale (the system's, unless the program set another) when the game has a translation for it,
-// German otherwise. The screen stays on while a game runs and is not held, or a replay or the demo
-// plays in a window that is not minimised.
+// can be saved, and for this run alone where not. The windows speak the language Sprache picks
+// for the default locale (the system's, unless the program set another). The screen stays on while
+// a game runs and is not held, or a replay or the demo plays in a window that is not minimised.
 class Programm
 {
 public:
@@ -96,8 +114,8 @@ private:
     // Holds the screen on or lets it go, as the main window's state now asks.
     void folgeWache();
 
-    // Made first and gone last: every text of the windows is looked up in it.
-    QTranslator m_uebersetzung;
+    // Made first and gone last: every text of the windows is looked up in them.
+    Uebersetzungen m_uebersetzungen;
     // Read before the sound, which starts muted or not as it says.
     Einstellungsdatei m_einstellungen;
     Klangschalter m_klang;

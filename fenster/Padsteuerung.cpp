@@ -4,6 +4,7 @@
 #include "Padsteuerung.h"
 
 #include "Fenster.h"
+#include "IniDatei.h"
 #include "Unit1.h"
 #include "Unit5.h"
 #include "Unit6.h"
@@ -18,6 +19,13 @@
 
 namespace {
 using Knopf = Spielpad::Button;
+
+// The name picker's characters in German, which are also those for a translation that leaves none
+// the table can store.
+//: The characters the gamepad offers, in this order, for a name in the high-score table: the
+//: letters a player of this language writes names with, the digits, a blank and a few signs.
+//: Only characters of Windows-1252 (Western European), which the table stores; others are left out.
+const char *const Standardzeichen = QT_TRANSLATE_NOOP("Padsteuerung", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ÄÖÜ-.!?");
 
 // Where a key typed now would go: the open popup, the focused widget, or else the active window.
 QWidget *tastenziel()
@@ -72,10 +80,6 @@ int aktivierTaste(QWidget *ziel)
     return Qt::Key_Space;
 }
 
-// The characters the pad picks for a name, in the order up walks them; all of them are in the
-// high-score file's Windows-1252.
-const QString Namenszeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \u00c4\u00d6\u00dc-.!?");
-
 // The name field's character the pad works on: the one selected, or the one after the cursor (past
 // the end, a new one); the whole name selected, as the dialog comes up, means its first.
 qsizetype zeichenstelle(const QLineEdit *feld)
@@ -92,11 +96,12 @@ void zeigeStelle(QLineEdit *feld, qsizetype stelle)
         feld->setCursorPosition(int(feld->text().size()));
 }
 
-// Up and down walk the character at the cursor through Namenszeichen, left and right move the
+// Up and down walk the character at the cursor through Namenszeichen(), left and right move the
 // cursor (right past the last character adds one), a shoulder or y deletes; a and Start record the
 // name. False for what the field leaves to the other windows' ways (b, Back).
 bool waehleImNamen(QLineEdit *feld, Knopf knopf)
 {
+    const QString zeichen = Namenszeichen();
     QString name = feld->text();
     qsizetype stelle = qMin(zeichenstelle(feld), name.size());
     const bool platz = name.size() < feld->maxLength();
@@ -106,12 +111,12 @@ bool waehleImNamen(QLineEdit *feld, Knopf knopf)
         if (stelle == name.size()) {
             if (!platz)
                 return true;
-            name.append(knopf == Knopf::Up ? Namenszeichen.back() : Namenszeichen.front());
+            name.append(knopf == Knopf::Up ? zeichen.back() : zeichen.front());
         }
-        const qsizetype n = Namenszeichen.size();
-        const qsizetype jetzt = Namenszeichen.indexOf(name.at(stelle).toUpper());
+        const qsizetype n = zeichen.size();
+        const qsizetype jetzt = zeichen.indexOf(name.at(stelle).toUpper());
         const qsizetype vorher = jetzt < 0 ? (knopf == Knopf::Up ? n - 1 : 0) : jetzt;
-        name[stelle] = Namenszeichen.at((vorher + (knopf == Knopf::Up ? 1 : n - 1)) % n);
+        name[stelle] = zeichen.at((vorher + (knopf == Knopf::Up ? 1 : n - 1)) % n);
         break;
     }
     case Knopf::Left:
@@ -119,7 +124,7 @@ bool waehleImNamen(QLineEdit *feld, Knopf knopf)
         break;
     case Knopf::Right:
         if (stelle + 1 >= name.size() && platz)
-            name.append(Namenszeichen.front());
+            name.append(zeichen.front());
         stelle = qMin(stelle + 1, name.size() - 1);
         break;
     case Knopf::Y:
@@ -153,6 +158,28 @@ void oeffneMenueleiste()
     Fenster::takeMenuBar(Form1);
 }
 } // namespace
+
+QString Namenszeichen(const QString &zeichen)
+{
+    // Every character Windows-1252 has, as the table reads its bytes back.
+    static const QString speicherbar = [] {
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        return IniInhalt::decode(bytes, IniInhalt::Encoding::Windows1252);
+    }();
+    QString gewaehlt;
+    for (const QChar c : zeichen) {
+        if (c.isPrint() && speicherbar.contains(c) && !gewaehlt.contains(c))
+            gewaehlt.append(c);
+    }
+    return gewaehlt.isEmpty() ? QString::fromUtf8(Standardzeichen) : gewaehlt;
+}
+
+QString Namenszeichen()
+{
+    return Namenszeichen(QCoreApplication::translate("Padsteuerung", Standardzeichen));
+}
 
 QString knopfname(Spielpad::Button knopf)
 {

@@ -8,6 +8,13 @@
 #include <QObject>
 #include <QString>
 
+// The characters the pad picks a name from in the game-over dialog, in the order up walks them: the
+// translation's alphabet, each character once, without those Windows-1252 (the high-score file's)
+// cannot store and without control characters; German's when none is left.
+QString Namenszeichen();
+// The same for an alphabet zeichen.
+QString Namenszeichen(const QString &zeichen);
+
 // The button as SDL names it ("dpleft", "a"), as the settings file keeps pad buttons.
 QString knopfname(Spielpad::Button knopf);
 

@@ -3,13 +3,13 @@
 
 #include "Unit6.h"
 
+#include "Anzeigename.h"
 #include "Fenster.h"
 #include "Zeichenflaeche.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -113,8 +113,8 @@ void TForm6::zeige()
         const QList<int> tasten = m_belegung->tasten(aktion);
         QStringList texte{aktionsname(aktion)};
         for (int platz = 0; platz < Tastenbelegung::TastenJeAktion; ++platz)
-            texte.append(platz < tasten.size() ? QKeySequence(tasten[platz]).toString(QKeySequence::NativeText) : QString());
-        texte.append(m_belegung->padknopf(aktion));
+            texte.append(platz < tasten.size() ? Anzeigename::taste(tasten[platz]) : QString());
+        texte.append(Anzeigename::knopf(m_belegung->padknopf(aktion)));
         for (int spalte = 0; spalte < texte.size(); ++spalte) {
             auto *feld = new QTableWidgetItem(texte[spalte]);
             if (spalte == 0)
@@ -196,7 +196,7 @@ bool TForm6::eventFilter(QObject *objekt, QEvent *e)
     case Tastenbelegung::Bindung::Unentbehrlich:
         //: %1 the key ("Leertaste") that stays with the action that had it.
         beendeWarten(tr("%1 bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste")
-                         .arg(QKeySequence(taste->key()).toString(QKeySequence::NativeText)));
+                         .arg(Anzeigename::taste(taste->key())));
         break;
     case Tastenbelegung::Bindung::Reserviert:
     case Tastenbelegung::Bindung::Ungueltig:

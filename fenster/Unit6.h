@@ -12,9 +12,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// The controls window: each action with its two keys and its pad button. A chosen key cell takes
-// the next key pressed (Escape cancels), a chosen pad cell the next pad button; "Standard" brings
-// back every default.
+// The controls window: each action with its two keys and its pad button, named as the player reads
+// them (Anzeigename), as are the keys its messages name. A chosen key cell takes the next key
+// pressed (Escape cancels), a chosen pad cell the next pad button; "Standard" brings back every default.
 class TForm6 : public Formular<QWidget>
 {
     Q_OBJECT

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QTextStream>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +19,7 @@ int main(int argc, char *argv[])
     const Aufruf aufruf = pruefung.art == Pruefaufruf::Art::Keiner ? liesAufruf(argc, argv) : Aufruf{};
     if (pruefung.art != Pruefaufruf::Art::Keiner || aufruf.art != Aufruf::Art::Spiel || !anzeigeBenannt(aufruf.plattform)) {
         QCoreApplication app(argc, argv);
-        QTranslator uebersetzung;
-        SprichSprache(uebersetzung);
+        const Uebersetzungen uebersetzungen;
         QTextStream aus(stdout);
         QTextStream fehler(stderr);
         if (pruefung.art == Pruefaufruf::Art::Falsch) {

@@ -25,8 +25,9 @@ sichere_pakete() {
 }
 
 # What it takes to build the game and run it on a desktop. Qt's Linguist tools: qt6-tools-dev gives
-# CMake's Qt6LinguistTools, qt6-l10n-tools lupdate and lrelease.
-BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools libpulse-dev libxkbcommon-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
+# CMake's Qt6LinguistTools, qt6-l10n-tools lupdate and lrelease; qt6-translations-l10n Qt's own
+# translations, in which the game names keys ("Leertaste") and message boxes name their buttons.
+BAU_PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpulse-dev libxkbcommon-dev libsdl2-dev pkg-config libgl-dev fonts-dejavu-core)
 
 # A sound server without a sound card, and its command-line clients, for the tests that listen.
 TON_PAKETE=(pulseaudio pulseaudio-utils)

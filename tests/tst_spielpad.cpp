@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Highscoretabelle.h"
+#include "Padsteuerung.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <SDL.h>
 
@@ -190,6 +192,24 @@ private:
     Spielpad &m_pad;
     Geraeteordner m_geraete;
     VirtuellesPad m_controller;
+};
+
+// A translation of the name picker's characters alone, the test's choice.
+class Alphabet : public QTranslator
+{
+public:
+    explicit Alphabet(QString zeichen)
+        : m_zeichen(std::move(zeichen))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *kontext, const char *, const char *, int) const override
+    {
+        return qstrcmp(kontext, "Padsteuerung") == 0 ? m_zeichen : QString();
+    }
+
+private:
+    QString m_zeichen;
 };
 
 // The gamepad drives the cannon through the main window's keys, with the game's rules unchanged.
@@ -492,6 +512,56 @@ private slots:
         QCOMPARE(eintragen.count() == 1, eingetragen);
         QVERIFY(!Form1->spielLaeuft());
         QCOMPARE(Form5->isVisible(), schritte != u"B" && !eingetragen);
+    }
+
+    // The characters the pad picks a name from are the translation's, as far as the table's
+    // Windows-1252 can store them, each once and none a control character; German's where none is left.
+    void thePickerOffersTheTranslationsCharactersThatTheTableCanStore_data()
+    {
+        QTest::addColumn<QString>("uebersetzung"); // empty: none
+        QTest::addColumn<QString>("zeichen");
+        const QString deutsch = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 \u00c4\u00d6\u00dc-.!?");
+        QTest::newRow("untranslated") << QString() << deutsch;
+        QTest::newRow("French, all in Windows-1252") << u"A\u00c0\u00c2\u00c6BC\u00c7E\u00c9\u00c8\u00ca\u00cbI\u00ce\u00cfO\u00d4\u0152U\u00d9\u00db\u00dcY\u0178Z0 -"_qs
+                                                      << u"A\u00c0\u00c2\u00c6BC\u00c7E\u00c9\u00c8\u00ca\u00cbI\u00ce\u00cfO\u00d4\u0152U\u00d9\u00db\u00dcY\u0178Z0 -"_qs;
+        QTest::newRow("Polish, some letters not") << u"A\u0104BC\u0106DE\u0118L\u0141N\u0143O\u00d3S\u015aZ\u0179\u017b"_qs
+                                                  << u"ABCDELNO\u00d3SZ"_qs;
+        QTest::newRow("Czech, some letters not") << u"A\u00c1C\u010cE\u00c9\u011aS\u0160Z\u017dU\u00da\u016e"_qs
+                                                 << u"A\u00c1CE\u00c9S\u0160Z\u017dU\u00da"_qs;
+        QTest::newRow("Cyrillic, none") << u"\u0410\u0411\u0412\u0413\u0414"_qs << deutsch;
+        QTest::newRow("a character twice") << u"ABBA"_qs << u"AB"_qs;
+        QTest::newRow("control characters and the bytes Windows-1252 leaves unassigned")
+            << u"A\tB\nC\u0001D\u0081E\u009dF\u007f"_qs << u"ABCDEF"_qs;
+        QTest::newRow("the soft hyphen, which shows nothing") << u"A\u00adB"_qs << u"AB"_qs;
+        QTest::newRow("beyond the BMP") << u"A\U0001F600B\U00010400"_qs << u"AB"_qs;
+        QTest::newRow("Windows-1252's own signs") << u"\u20ac\u201e\u2026!"_qs << u"\u20ac\u201e\u2026!"_qs;
+        QTest::newRow("only controls") << u"\t\r\n"_qs << deutsch;
+    }
+
+    void thePickerOffersTheTranslationsCharactersThatTheTableCanStore()
+    {
+        QFETCH(QString, uebersetzung);
+        QFETCH(QString, zeichen);
+        Alphabet alphabet(uebersetzung);
+        if (!uebersetzung.isEmpty())
+            QCoreApplication::installTranslator(&alphabet);
+        QCOMPARE(Namenszeichen(), zeichen);
+
+        // The pad walks them: up in an empty field picks the first, down the last, up past the last the first.
+        Spielumgebung u;
+        QVERIFY(wirdAktiv(Form1));
+        Padbedienung pad(u);
+        QVERIFY(pad.bereit());
+        Form5->NameEdit->clear();
+        Form1->Start1Click();
+        Form1->GameOver();
+        pad.druecke(QStringLiteral("w ^"));
+        QCOMPARE(Form5->NameEdit->text(), zeichen.front());
+        Form5->NameEdit->clear();
+        pad.druecke(QStringLiteral("v"));
+        QCOMPARE(Form5->NameEdit->text(), zeichen.back());
+        pad.druecke(QStringLiteral("^"));
+        QCOMPARE(Form5->NameEdit->text(), zeichen.front());
     }
 
     // While a pad is plugged in, the game-over dialog says in one line how the pad picks the name,

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026-2027 Zyrabon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's languages: which one a player's list of languages picks, every text of the windows and
-// their dialogs in it, and the data a game writes, which is the same in every language.
+// The game's languages: which one a player's list of languages picks, with Qt's own texts in it too,
+// every text of the windows and their dialogs in each language the game ships, and the data a game
+// writes, which is the same in every language.
 
 #include "Aufnahme.h"
 #include "Aufruf.h"
@@ -10,6 +11,7 @@
 #include "Formulare.h"
 #include "Kernumgebung.h"
 #include "Nachspiel.h"
+#include "Padsteuerung.h"
 #include "Pruefaufruf.h"
 #include "Spielumgebung.h"
 #include "Unit3.h"
@@ -19,7 +21,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,15 +33,18 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace {
 
-// One text of the translation file: where tr() finds it, the German text and the English one, and
+// One text of a translation file: where tr() finds it, the German text and the translated one, and
 // both as patterns in which each %1 stands for whatever the code fills in.
 struct Eintrag
 {
@@ -47,6 +55,13 @@ struct Eintrag
     QRegularExpression uebersetzungsMuster;
 };
 
+// A language the game ships: its name as its file has it ("en", "pt_BR") and the file's texts.
+struct Sprachdatei
+{
+    QString name;
+    QList<Eintrag> eintraege;
+};
+
 QRegularExpression muster(const QString &text)
 {
     QStringList teile = text.split(QRegularExpression(QStringLiteral("%\\d")));
@@ -55,9 +70,9 @@ QRegularExpression muster(const QString &text)
     return QRegularExpression(QRegularExpression::anchoredPattern(teile.join(QStringLiteral("(.*)"))));
 }
 
-QList<Eintrag> leseUebersetzung()
+QList<Eintrag> leseUebersetzung(const QString &pfad)
 {
-    QFile datei(QStringLiteral(ZY_UEBERSETZUNG));
+    QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     QList<Eintrag> eintraege;
@@ -80,19 +95,33 @@ QList<Eintrag> leseUebersetzung()
     return eintraege;
 }
 
-// One text on screen: which window (by its class, the context of its texts), widget and property shows
-// it, and the text.
+// The translation files the build compiles into the game, "|" between them.
+QList<Sprachdatei> leseUebersetzungen()
+{
+    QList<Sprachdatei> sprachen;
+    for (const QString &pfad : QStringLiteral(ZY_UEBERSETZUNGEN).split(u'|', Qt::SkipEmptyParts))
+        sprachen.append({QFileInfo(pfad).completeBaseName().section(u'_', 1), leseUebersetzung(pfad)});
+    return sprachen;
+}
+
+// One text on screen: which window (by its class) and widget and property shows it, the text, and
+// the context tr() finds it in (the window's class unless another is named; Qt's own for the texts Qt
+// translates itself).
 struct Text
 {
     QString wo;
     QString text;
+    QString kontext;
 };
 
-void merke(QList<Text> &texte, const QString &wo, const QString &text)
+void merke(QList<Text> &texte, const QString &wo, const QString &text, const QString &kontext = {})
 {
     if (!text.isEmpty())
-        texte.append({wo, text});
+        texte.append({wo, text, kontext.isEmpty() ? wo.section(u' ', 0, 0) : kontext});
 }
+
+// The context of the texts a message box's standard buttons show ("OK"), which Qt translates.
+const QString QtsEigene = QStringLiteral("QPlatformTheme");
 
 // The menu a menu bar opens for the items it has no room for: Qt's own, it only repeats some of the
 // bar's items, as many as the bar's width at the moment leaves out.
@@ -123,8 +152,11 @@ void sammle(QWidget *fenster, QList<Text> &texte)
         merke(texte, wo + QStringLiteral(" whatsThis"), w->whatsThis());
         if (auto *label = qobject_cast<QLabel *>(w))
             merke(texte, wo, label->text());
-        if (auto *knopf = qobject_cast<QAbstractButton *>(w))
-            merke(texte, wo, knopf->text());
+        if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
+            const auto *knoepfe = qobject_cast<const QDialogButtonBox *>(w->parentWidget());
+            const bool standard = knoepfe && knoepfe->standardButton(knopf) != QDialogButtonBox::NoButton;
+            merke(texte, wo, knopf->text(), standard ? QtsEigene : QString());
+        }
         if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
             merke(texte, wo, zeile->text());
             merke(texte, wo + QStringLiteral(" placeholder"), zeile->placeholderText());
@@ -135,12 +167,16 @@ void sammle(QWidget *fenster, QList<Text> &texte)
             for (int k = 0; k < box->count(); ++k)
                 merke(texte, wo + QStringLiteral(" item"), box->itemText(k));
         }
-        // A table's headers and its first column; the other cells name keys and pad buttons.
+        // The controls window's table: its headers, the actions in its first column and the pad buttons in
+        // its last; the keys between are named by Qt's translations.
         if (auto *tabelle = qobject_cast<QTableWidget *>(w)) {
             for (int k = 0; k < tabelle->columnCount(); ++k)
                 merke(texte, wo + QStringLiteral(" header"), tabelle->horizontalHeaderItem(k)->text());
-            for (int k = 0; k < tabelle->rowCount(); ++k)
+            for (int k = 0; k < tabelle->rowCount(); ++k) {
                 merke(texte, wo + QStringLiteral(" item"), tabelle->item(k, 0)->text());
+                merke(texte, wo + QStringLiteral(" pad"), tabelle->item(k, tabelle->columnCount() - 1)->text(),
+                      QStringLiteral("Anzeigename"));
+            }
         }
         if (auto *feld = qobject_cast<Bildfeld *>(w)) {
             for (const QString &zeile : feld->overlay())
@@ -212,7 +248,8 @@ void sammleBefehlszeile(QList<Text> &texte)
 }
 
 // The texts of all the windows in the language the program picks now, in every state that changes
-// one: freshly made, the options before and after a preset, a replay and the demo playing, the messages
+// one: freshly made, the options before and after a preset, the controls window waiting, refusing and
+// showing every pad button, the pad's letters for a name, a replay and the demo playing, the messages
 // for replays that cannot be played, a game started, scored and held, the game-over dialog, the
 // high-score table with a replay and the message when the table cannot be saved; and what --verify tells.
 QList<Text> alleTexte()
@@ -221,6 +258,11 @@ QList<Text> alleTexte()
     Arbeitsordner ordner;
     if (!ordner.bereit)
         return {};
+    // The bindings the controls window changes are kept in a settings file of this run's own.
+    QTemporaryDir konfiguration;
+    const QByteArray konfigurationVorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfiguration.path()));
+    const auto zurueck = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", konfigurationVorher); });
     Spielumgebung u;
     sammleAlle(texte);
     // What the desktop may show while the game keeps the screen on.
@@ -238,14 +280,27 @@ QList<Text> alleTexte()
         Form6->BelegenClick();
         sammle(Form6, texte);
     }
-    // ... and refusing a key: fire's last one, then one it cannot bind.
-    for (const int taste : {int(Qt::Key_Space), int(Qt::Key_unknown)}) {
+    // ... and refusing a key: fire's last one, then one it cannot bind. Fire's key is a letter then,
+    // whose name is the same in every language (Qt's translations name the others).
+    Form1->Belegung.bindeTaste(Tastenbelegung::Aktion::Feuer, 0, Qt::Key_F);
+    for (const int taste : {int(Qt::Key_F), int(Qt::Key_unknown)}) {
         Form6->Tabelle->setCurrentCell(static_cast<int>(Tastenbelegung::Aktion::Feuer2), 2);
         Form6->BelegenClick();
         QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
         QCoreApplication::sendEvent(Form6->Tabelle, &druck);
         sammle(Form6, texte);
     }
+    // ... and every pad button the game knows, bound in turn.
+    const int stumm = static_cast<int>(Tastenbelegung::Aktion::Stumm);
+    for (const QString &knopf : Tastenbelegung::knopfnamen()) {
+        Form6->Tabelle->setCurrentCell(stumm, 3);
+        Form6->BelegenClick();
+        Form6->nimmKnopf(knopf);
+        merke(texte, QStringLiteral("TForm6 pad ") + knopf, Form6->Tabelle->item(stumm, 3)->text(), QStringLiteral("Anzeigename"));
+    }
+    Form6->StandardClick();
+    // The characters the pad picks a name from in the game-over dialog.
+    merke(texte, QStringLiteral("Padsteuerung alphabet"), Namenszeichen());
 
     // The message box the next turn of the event loop finds open, collected and closed.
     const auto sammleMeldung = [&] {
@@ -320,29 +375,32 @@ QLocale deutsch()
     return QLocale(QLocale::German, QLocale::Germany);
 }
 
-QLocale englisch()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
 } // namespace
 
 class SpracheTest : public QObject
 {
     Q_OBJECT
 
-    QList<Eintrag> m_eintraege;
+    QList<Sprachdatei> m_sprachen;
+    // What a game played in German printed and wrote, once played.
+    std::optional<QPair<QByteArray, QByteArray>> m_deutscheSitzung;
 
-    // The entry whose German text in the window's context matches text, or failing that the only
-    // entry that does in any context; nullptr when none does.
-    const Eintrag *eintragFuer(const QString &kontext, const QString &text, QRegularExpressionMatch &treffer) const
+    const Sprachdatei *sprache(const QString &name) const
+    {
+        const auto gefunden = std::find_if(m_sprachen.begin(), m_sprachen.end(), [&](const Sprachdatei &s) { return s.name == name; });
+        return gefunden == m_sprachen.end() ? nullptr : &*gefunden;
+    }
+
+    // The entry whose German text in the text's context matches it, or failing that the first entry
+    // that does in any context; nullptr when none does.
+    static const Eintrag *eintragFuer(const QList<Eintrag> &eintraege, const Text &text, QRegularExpressionMatch &treffer)
     {
         const Eintrag *gefunden = nullptr;
-        for (const Eintrag &e : m_eintraege) {
-            QRegularExpressionMatch m = e.quellMuster.match(text);
+        for (const Eintrag &e : eintraege) {
+            QRegularExpressionMatch m = e.quellMuster.match(text.text);
             if (!m.hasMatch())
                 continue;
-            if (e.kontext == kontext) {
+            if (e.kontext == text.kontext) {
                 treffer = m;
                 return &e;
             }
@@ -354,12 +412,12 @@ class SpracheTest : public QObject
         return gefunden;
     }
 
-    // What the German text is to read in English: its entry's translation with the same values
-    // filled in, or the text itself when it is none of the translated ones.
-    QString uebersetzt(const Text &text) const
+    // What the German text is to read in the language of eintraege: its entry's translation with the
+    // same values filled in, or the text itself when it is none of the translated ones.
+    static QString uebersetzt(const QList<Eintrag> &eintraege, const Text &text)
     {
         QRegularExpressionMatch treffer;
-        const Eintrag *e = eintragFuer(text.wo.section(u' ', 0, 0), text.text, treffer);
+        const Eintrag *e = eintragFuer(eintraege, text, treffer);
         if (!e)
             return text.text;
         QString ergebnis = e->uebersetzung;
@@ -368,148 +426,258 @@ class SpracheTest : public QObject
         return ergebnis;
     }
 
-    // True when text is one of the translation's German texts that English says differently, and
-    // no English text as well (as "Medium", a preset in both languages and a speed in English).
-    bool istDeutsch(const QString &text) const
+    // True when text is one of the file's German texts that its language says differently, and none
+    // of the language's texts as well (as "Medium", a preset in both languages and a speed in English).
+    static bool istDeutsch(const QList<Eintrag> &eintraege, const QString &text)
     {
         const auto passt = [&text](const QRegularExpression &m) { return m.match(text).hasMatch(); };
-        return std::any_of(m_eintraege.begin(), m_eintraege.end(),
+        return std::any_of(eintraege.begin(), eintraege.end(),
                            [&](const Eintrag &e) { return e.quelle != e.uebersetzung && passt(e.quellMuster); })
-            && std::none_of(m_eintraege.begin(), m_eintraege.end(),
-                            [&](const Eintrag &e) { return passt(e.uebersetzungsMuster); });
+            && std::none_of(eintraege.begin(), eintraege.end(), [&](const Eintrag &e) { return passt(e.uebersetzungsMuster); });
     }
 
-    bool istEnglisch(const QString &text) const
+    // True when text is one of the file's translated texts that German says differently, and no German
+    // text as well.
+    static bool istFremd(const QList<Eintrag> &eintraege, const QString &text)
     {
         const auto passt = [&text](const QRegularExpression &m) { return m.match(text).hasMatch(); };
-        return std::any_of(m_eintraege.begin(), m_eintraege.end(),
+        return std::any_of(eintraege.begin(), eintraege.end(),
                            [&](const Eintrag &e) { return e.quelle != e.uebersetzung && passt(e.uebersetzungsMuster); })
-            && std::none_of(m_eintraege.begin(), m_eintraege.end(), [&](const Eintrag &e) { return passt(e.quellMuster); });
+            && std::none_of(eintraege.begin(), eintraege.end(), [&](const Eintrag &e) { return passt(e.quellMuster); });
+    }
+
+    // texte, the windows' texts in the file's language, against deutsch, the same collected in German:
+    // every text in the same place and translated (Qt's own texts are Qt's to translate), nothing
+    // German left, every text of the file reached, and a text the same in both a word the translation
+    // keeps, a name or a number: any other would be a German text the code never hands to the translation.
+    static void pruefeUebersetzung(const QList<Text> &deutsch, const QList<Text> &texte, const Sprachdatei &sprache)
+    {
+        QStringList orte, deutscheOrte, textliste, erwartet;
+        for (const Text &t : texte) {
+            orte.append(t.wo);
+            textliste.append(t.kontext == QtsEigene ? QString() : t.text);
+        }
+        for (const Text &t : deutsch) {
+            deutscheOrte.append(t.wo);
+            erwartet.append(t.kontext == QtsEigene ? QString() : uebersetzt(sprache.eintraege, t));
+        }
+        QCOMPARE(orte, deutscheOrte);
+        QCOMPARE(textliste, erwartet);
+
+        for (const Text &t : texte)
+            QVERIFY2(!istDeutsch(sprache.eintraege, t.text), qPrintable(t.wo + QStringLiteral(": ") + t.text));
+        for (const Eintrag &e : sprache.eintraege) {
+            QVERIFY2(std::any_of(texte.begin(), texte.end(), [&](const Text &t) { return e.uebersetzungsMuster.match(t.text).hasMatch(); }),
+                     qPrintable(e.kontext + QStringLiteral(": ") + e.quelle));
+        }
+
+        const QStringList namen{u"Zyrabon"_qs, u"Form2"_qs, u"Form3"_qs, u"Label3"_qs, u"A"_qs, u"B"_qs, u"Y"_qs};
+        const QRegularExpression zahl(QStringLiteral("^-?[0-9]+$"));
+        for (qsizetype i = 0; i < deutsch.size(); ++i) {
+            const QString &text = deutsch[i].text;
+            if (deutsch[i].kontext == QtsEigene || text != texte[i].text || namen.contains(text) || zahl.match(text).hasMatch())
+                continue;
+            QVERIFY2(std::any_of(sprache.eintraege.begin(), sprache.eintraege.end(),
+                                 [&](const Eintrag &e) { return e.quelle == text && e.uebersetzung == text; }),
+                     qPrintable(deutsch[i].wo + QStringLiteral(": ") + text));
+        }
+    }
+
+    // The windows' texts in German: none of them another language's, and every German text of the
+    // translation files reached.
+    void pruefeDeutsch(const QList<Text> &texte) const
+    {
+        for (const Sprachdatei &sprache : m_sprachen) {
+            for (const Text &t : texte)
+                QVERIFY2(!istFremd(sprache.eintraege, t.text), qPrintable(sprache.name + QStringLiteral(" ") + t.wo + QStringLiteral(": ") + t.text));
+            for (const Eintrag &e : sprache.eintraege) {
+                QVERIFY2(std::any_of(texte.begin(), texte.end(), [&](const Text &t) { return e.quellMuster.match(t.text).hasMatch(); }),
+                         qPrintable(e.kontext + QStringLiteral(": ") + e.quelle));
+            }
+        }
+    }
+
+    // The game played by the program sitzung, German where sprache is empty (LANG=C), else in the
+    // language LANGUAGE names: what it printed, and the table it wrote.
+    static QPair<QByteArray, QByteArray> spiele(const QString &sprache)
+    {
+        QTemporaryDir ordner;
+        if (!ordner.isValid())
+            return {};
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            umgebung.remove(QString::fromLatin1(name));
+        if (sprache.isEmpty())
+            umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        else
+            umgebung.insert(QStringLiteral("LANGUAGE"), sprache);
+        QProcess sitzung;
+        sitzung.setWorkingDirectory(ordner.path());
+        sitzung.setProcessEnvironment(umgebung);
+        sitzung.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sitzung.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sitzung"), QStringList());
+        if (!sitzung.waitForFinished(120000) || sitzung.exitStatus() != QProcess::NormalExit || sitzung.exitCode() != 0)
+            return {};
+        return {sitzung.readAllStandardOutput(), dateiBytes(ordner.filePath(QStringLiteral("Highscore.ini")))};
     }
 
 private slots:
     void initTestCase()
     {
-        m_eintraege = leseUebersetzung();
-        QVERIFY(!m_eintraege.isEmpty());
-        for (const Eintrag &e : m_eintraege)
-            QVERIFY2(!e.uebersetzung.isEmpty(), qPrintable(e.quelle));
+        m_sprachen = leseUebersetzungen();
+        QVERIFY(sprache(u"en"_qs));
+        for (const Sprachdatei &s : std::as_const(m_sprachen)) {
+            QVERIFY2(!s.eintraege.isEmpty(), qPrintable(s.name));
+            for (const Eintrag &e : s.eintraege)
+                QVERIFY2(!e.uebersetzung.isEmpty(), qPrintable(s.name + QStringLiteral(": ") + e.quelle));
+        }
     }
 
-    void theFirstLanguageWithATranslationOrGermanWins_data()
+    void theFirstLanguageTheGameSpeaksWinsElseEnglishOrGermanWhenNoneIsNamed_data()
     {
         QTest::addColumn<QStringList>("sprachen");
-        QTest::addColumn<QString>("datei");
-        const QString en = QStringLiteral(":/i18n/zyrabon_en.qm");
-        QTest::newRow("English") << QStringList{u"en"_qs, u"en-Latn-US"_qs, u"en-US"_qs} << en;
-        QTest::newRow("British English") << QStringList{u"en-GB"_qs, u"en-Latn-GB"_qs, u"en"_qs} << en;
-        QTest::newRow("French, then English") << QStringList{u"fr"_qs, u"fr-FR"_qs, u"en"_qs, u"en-US"_qs} << en;
-        QTest::newRow("German") << QStringList{u"de-DE"_qs, u"de-Latn-DE"_qs, u"de"_qs} << QString();
-        QTest::newRow("Austrian German, then English") << QStringList{u"de-AT"_qs, u"en"_qs} << QString();
-        QTest::newRow("German before English") << QStringList{u"de"_qs, u"de-DE"_qs, u"en"_qs} << QString();
-        QTest::newRow("French alone") << QStringList{u"fr-FR"_qs, u"fr"_qs} << QString();
-        QTest::newRow("C locale") << QStringList{u"C"_qs} << QString();
-        QTest::newRow("C, then English") << QStringList{u"C"_qs, u"en"_qs} << en;
-        QTest::newRow("none") << QStringList() << QString();
+        QTest::addColumn<QString>("erwartet");
+        // A language the game may speak one day: itself where it ships, else English.
+        const auto oderEnglisch = [this](const QString &name) { return sprache(name) ? name : u"en"_qs; };
+        QTest::newRow("English") << QStringList{u"en"_qs, u"en-Latn-US"_qs, u"en-US"_qs} << u"en"_qs;
+        QTest::newRow("British English") << QStringList{u"en-GB"_qs, u"en-Latn-GB"_qs, u"en"_qs} << u"en"_qs;
+        QTest::newRow("French, then English") << QStringList{u"fr"_qs, u"fr-FR"_qs, u"en"_qs, u"en-US"_qs} << oderEnglisch(u"fr"_qs);
+        QTest::newRow("German") << QStringList{u"de-DE"_qs, u"de-Latn-DE"_qs, u"de"_qs} << u"de"_qs;
+        QTest::newRow("Austrian German, then English") << QStringList{u"de-AT"_qs, u"en"_qs} << u"de"_qs;
+        QTest::newRow("German before English") << QStringList{u"de"_qs, u"de-DE"_qs, u"en"_qs} << u"de"_qs;
+        QTest::newRow("French alone") << QStringList{u"fr-FR"_qs, u"fr"_qs} << oderEnglisch(u"fr"_qs);
+        QTest::newRow("Russian of Russia") << QStringList{u"ru-RU"_qs, u"ru-Cyrl-RU"_qs, u"ru"_qs} << oderEnglisch(u"ru"_qs);
+        QTest::newRow("Portuguese of Portugal, which has Brazil's") << QStringList{u"pt-PT"_qs} << oderEnglisch(u"pt_BR"_qs);
+        QTest::newRow("Japanese alone") << QStringList{u"ja"_qs, u"ja-Jpan-JP"_qs, u"ja-JP"_qs} << u"en"_qs;
+        QTest::newRow("Japanese, then German") << QStringList{u"ja"_qs, u"ja-JP"_qs, u"de"_qs} << u"de"_qs;
+        QTest::newRow("a language Qt does not know") << QStringList{u"tlh"_qs} << u"en"_qs;
+        QTest::newRow("C locale") << QStringList{u"C"_qs} << u"de"_qs;
+        QTest::newRow("POSIX locale") << QStringList{u"POSIX"_qs, u"C.UTF-8"_qs} << u"de"_qs;
+        QTest::newRow("C, then English") << QStringList{u"C"_qs, u"en"_qs} << u"en"_qs;
+        QTest::newRow("C, then Japanese") << QStringList{u"C"_qs, u"ja"_qs} << u"en"_qs;
+        QTest::newRow("none") << QStringList() << u"de"_qs;
+        for (const Sprachdatei &s : std::as_const(m_sprachen)) {
+            const QString name = s.name;
+            QTest::addRow("%s alone", qPrintable(name)) << QStringList{QString(name).replace(u'_', u'-')} << name;
+            QTest::addRow("Japanese, then %s", qPrintable(name)) << QStringList{u"ja"_qs, QString(name).replace(u'_', u'-')} << name;
+        }
     }
 
-    void theFirstLanguageWithATranslationOrGermanWins()
+    void theFirstLanguageTheGameSpeaksWinsElseEnglishOrGermanWhenNoneIsNamed()
     {
         QFETCH(QStringList, sprachen);
-        QFETCH(QString, datei);
-        QCOMPARE(Uebersetzung(sprachen), datei);
+        QFETCH(QString, erwartet);
+        QCOMPARE(Sprache(sprachen), erwartet);
+    }
+
+    // Qt's own texts, as its name of the space bar, are in the language the game speaks, German too,
+    // and go with the game's translations.
+    void qtsOwnTextsAreInTheGamesLanguage_data()
+    {
+        QTest::addColumn<QLocale>("ort");
+        QTest::addColumn<QString>("leertaste");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << u"Leertaste"_qs;
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << u"Space"_qs;
+        QTest::newRow("no language") << QLocale::c() << u"Leertaste"_qs;
+        QTest::newRow("Japanese, which gets English") << QLocale(QLocale::Japanese, QLocale::Japan) << u"Space"_qs;
+        // Qt's names in the languages the game may speak, English's where it does not yet.
+        const QList<QPair<QString, QString>> namen{{u"fr"_qs, u"Espace"_qs}, {u"es"_qs, u"Espacio"_qs},
+                                                   {u"it"_qs, u"Spazio"_qs}, {u"pt_BR"_qs, u"Espa\u00e7o"_qs},
+                                                   {u"pl"_qs, u"Spacja"_qs}, {u"nl"_qs, u"Spatiebalk"_qs},
+                                                   {u"ru"_qs, u"\u041f\u0440\u043e\u0431\u0435\u043b"_qs},
+                                                   {u"cs"_qs, u"Mezern\u00edk"_qs}};
+        for (const auto &[name, leertaste] : namen)
+            QTest::addRow("%s", qPrintable(name)) << QLocale(name) << (sprache(name) ? leertaste : u"Space"_qs);
+    }
+
+    void qtsOwnTextsAreInTheGamesLanguage()
+    {
+        QFETCH(QLocale, ort);
+        QFETCH(QString, leertaste);
+        const auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        QLocale::setDefault(ort);
+        {
+            const Uebersetzungen uebersetzungen;
+            QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), leertaste);
+        }
+        QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), u"Space"_qs);
+    }
+
+    // Every text of the windows in German, and in each language the game ships.
+    void everyTextIsInEachShippedLanguage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("de") << u"de"_qs;
+        for (const Sprachdatei &s : std::as_const(m_sprachen))
+            QTest::addRow("%s", qPrintable(s.name)) << s.name;
+    }
+
+    void everyTextIsInEachShippedLanguage()
+    {
+        QFETCH(QString, name);
+        const auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        QLocale::setDefault(deutsch());
+        const QList<Text> deutscheTexte = alleTexte();
+        QVERIFY(!deutscheTexte.isEmpty());
+        if (name == u"de") {
+            pruefeDeutsch(deutscheTexte);
+            return;
+        }
+        QLocale::setDefault(QLocale(name));
+        pruefeUebersetzung(deutscheTexte, alleTexte(), *sprache(name));
     }
 
     // Run with the environment's language settings; ZY_ERWARTET names the language they must give.
     void everyTextIsInTheEnvironmentsLanguage()
     {
         const QString erwartet = qEnvironmentVariable("ZY_ERWARTET");
-        QVERIFY(erwartet == u"de" || erwartet == u"en");
+        QVERIFY(erwartet == u"de" || sprache(erwartet));
         const QList<Text> hier = alleTexte();
-        QLocale::setDefault(erwartet == u"en" ? deutsch() : englisch());
+        QVERIFY(!hier.isEmpty());
+        const auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        // German texts translate into what the other language shows; English's for German.
+        const Sprachdatei &andere = *sprache(erwartet == u"de" ? u"en"_qs : erwartet);
+        QLocale::setDefault(erwartet == u"de" ? QLocale(u"en"_qs) : deutsch());
         const QList<Text> dort = alleTexte();
-        QLocale::setDefault(QLocale::system());
-        const QList<Text> &deutscheTexte = erwartet == u"en" ? dort : hier;
-        const QList<Text> &englischeTexte = erwartet == u"en" ? hier : dort;
+        if (erwartet == u"de") {
+            pruefeDeutsch(hier);
+            pruefeUebersetzung(hier, dort, andere);
+        } else {
+            pruefeUebersetzung(dort, hier, andere);
+        }
+    }
 
-        // Every text of the other language stands in the same place, translated.
-        QStringList englischeOrte, deutscheOrte, englischeTextliste, erwarteteTextliste;
-        for (const Text &t : englischeTexte) {
-            englischeOrte.append(t.wo);
-            englischeTextliste.append(t.text);
-        }
-        for (const Text &t : deutscheTexte) {
-            deutscheOrte.append(t.wo);
-            erwarteteTextliste.append(uebersetzt(t));
-        }
-        QCOMPARE(englischeOrte, deutscheOrte);
-        QCOMPARE(englischeTextliste, erwarteteTextliste);
-
-        // Nothing of the other language shows, and every text of the translation file is reached.
-        for (const Text &t : hier) {
-            const bool fremd = erwartet == u"en" ? istDeutsch(t.text) : istEnglisch(t.text);
-            QVERIFY2(!fremd, qPrintable(t.wo + QStringLiteral(": ") + t.text));
-        }
-        for (const Eintrag &e : m_eintraege) {
-            const QRegularExpression &gesucht = erwartet == u"en" ? e.uebersetzungsMuster : e.quellMuster;
-            QVERIFY2(std::any_of(hier.begin(), hier.end(), [&](const Text &t) { return gesucht.match(t.text).hasMatch(); }),
-                     qPrintable(e.kontext + QStringLiteral(": ") + e.quelle));
-        }
-
-        // A text the same in both languages is a word the translation keeps, a name or a number:
-        // any other would be a German text the code never hands to the translation.
-        const QStringList namen{u"Zyrabon"_qs, u"Form2"_qs, u"Form3"_qs, u"Label3"_qs, u"OK"_qs};
-        const QRegularExpression zahl(QStringLiteral("^-?[0-9]+$"));
-        for (qsizetype i = 0; i < deutscheTexte.size(); ++i) {
-            const QString &text = deutscheTexte[i].text;
-            if (text != englischeTexte[i].text || namen.contains(text) || zahl.match(text).hasMatch())
-                continue;
-            QVERIFY2(std::any_of(m_eintraege.begin(), m_eintraege.end(),
-                                 [&](const Eintrag &e) { return e.quelle == text && e.uebersetzung == text; }),
-                     qPrintable(deutscheTexte[i].wo + QStringLiteral(": ") + text));
-        }
+    void theLogAndTheTableAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const Sprachdatei &s : std::as_const(m_sprachen))
+            QTest::addRow("%s", qPrintable(s.name)) << s.name;
     }
 
     void theLogAndTheTableAreTheSameInEveryLanguage()
     {
-        QByteArray ausgabe[2];
-        QByteArray tabelle[2];
-        for (int i = 0; i < 2; ++i) {
-            QTemporaryDir ordner;
-            QVERIFY(ordner.isValid());
-            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-                umgebung.remove(QString::fromLatin1(name));
-            if (i == 1)
-                umgebung.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-            else
-                umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-            QProcess sitzung;
-            sitzung.setWorkingDirectory(ordner.path());
-            sitzung.setProcessEnvironment(umgebung);
-            sitzung.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            sitzung.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sitzung"), QStringList());
-            QVERIFY(sitzung.waitForFinished(120000));
-            QCOMPARE(sitzung.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(sitzung.exitCode(), 0);
-            ausgabe[i] = sitzung.readAllStandardOutput();
-            tabelle[i] = dateiBytes(ordner.filePath(QStringLiteral("Highscore.ini")));
-        }
-        const qsizetype erste[2] = {ausgabe[0].indexOf('\n'), ausgabe[1].indexOf('\n')};
-        // The sessions spoke German and English ...
-        const auto optionen = std::find_if(m_eintraege.begin(), m_eintraege.end(), [](const Eintrag &e) {
+        QFETCH(QString, name);
+        if (!m_deutscheSitzung)
+            m_deutscheSitzung = spiele({});
+        const auto &[deutscheAusgabe, deutscheTabelle] = *m_deutscheSitzung;
+        const auto [ausgabe, tabelle] = spiele(name);
+        QVERIFY(!deutscheAusgabe.isEmpty() && !ausgabe.isEmpty());
+        const qsizetype erste[2] = {deutscheAusgabe.indexOf('\n'), ausgabe.indexOf('\n')};
+        // The sessions spoke German and the language ...
+        const QList<Eintrag> &eintraege = sprache(name)->eintraege;
+        const auto optionen = std::find_if(eintraege.begin(), eintraege.end(), [](const Eintrag &e) {
             return e.kontext == u"TForm1" && e.quelle == u"Optionen";
         });
-        QVERIFY(optionen != m_eintraege.end() && optionen->uebersetzung != optionen->quelle);
-        QCOMPARE(QString::fromUtf8(ausgabe[0].left(erste[0])), optionen->quelle);
-        QCOMPARE(QString::fromUtf8(ausgabe[1].left(erste[1])), optionen->uebersetzung);
+        QVERIFY(optionen != eintraege.end() && optionen->uebersetzung != optionen->quelle);
+        QCOMPARE(QString::fromUtf8(deutscheAusgabe.left(erste[0])), optionen->quelle);
+        QCOMPARE(QString::fromUtf8(ausgabe.left(erste[1])), optionen->uebersetzung);
         // ... and wrote the same log and the same table, byte for byte.
-        const QByteArray log = ausgabe[0].mid(erste[0] + 1);
+        const QByteArray log = deutscheAusgabe.mid(erste[0] + 1);
         QVERIFY(log.count('\n') > 100);
         QVERIFY(log.contains("WIN13\n"));
-        QCOMPARE(ausgabe[1].mid(erste[1] + 1), log);
-        QCOMPARE(tabelle[1], tabelle[0]);
-        QVERIFY(tabelle[0].contains("[Platz1]\r\nName=Spielerin\r\n"));
+        QCOMPARE(ausgabe.mid(erste[1] + 1), log);
+        QCOMPARE(tabelle, deutscheTabelle);
+        QVERIFY(deutscheTabelle.contains("[Platz1]\r\nName=Spielerin\r\n"));
     }
 };
 

@@ -4,6 +4,7 @@
 // The player's keys and pad buttons: bound, swapped, refused and reset, kept in the settings file,
 // and the game played with them, also after the program starts again.
 
+#include "Anzeigename.h"
 #include "Einstellungsdatei.h"
 #include "Fenster.h"
 #include "Spielumgebung.h"
@@ -18,6 +19,7 @@
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,36 @@ QString tastenAller(const Tastenbelegung &belegung)
 }
 
 const QString Standard = QStringLiteral("Left|Right|Space|Up|P, Pause|M|F11");
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+const QLocale Englisch(QLocale::English, QLocale::UnitedStates);
+
+// The windows made from now on speak sprache, and Qt's names with them, until the guard goes.
+[[nodiscard]] auto sprich(const QLocale &sprache)
+{
+    QLocale::setDefault(sprache);
+    return qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+}
+
+// Every key Qt knows by name, and the letters of Latin, Cyrillic and Greek layouts, that the game binds.
+QList<int> bindbareTasten()
+{
+    QList<int> tasten;
+    const QMetaEnum namen = QMetaEnum::fromType<Qt::Key>();
+    for (int i = 0; i < namen.keyCount(); ++i)
+        tasten.append(namen.value(i));
+    for (int c = 0xa0; c <= 0xff; ++c)
+        tasten.append(c);
+    for (int c = 0x391; c <= 0x3a9; ++c)
+        tasten.append(c);
+    for (int c = 0x401; c <= 0x42f; ++c)
+        tasten.append(c);
+    tasten.removeIf([](int taste) {
+        Tastenbelegung belegung;
+        return belegung.bindeTaste(Aktion::Stumm, 0, taste) != Tastenbelegung::Bindung::Gebunden;
+    });
+    return tasten;
+}
 
 // Chooses the cell of the controls window and presses its key there.
 void belegeImFenster(Aktion aktion, int platz, Qt::Key taste)
@@ -280,30 +312,15 @@ private slots:
             QCOMPARE(gelesen.padknopf(aktion), belegung.padknopf(aktion));
     }
 
-    // Every key Qt knows by name, and the letters of Latin, Cyrillic and Greek layouts.
     void everyKeyIsNamedByANameThatReadsBackToIt()
     {
-        QList<int> tasten;
-        const QMetaEnum namen = QMetaEnum::fromType<Qt::Key>();
-        for (int i = 0; i < namen.keyCount(); ++i)
-            tasten.append(namen.value(i));
-        for (int c = 0xa0; c <= 0xff; ++c)
-            tasten.append(c);
-        for (int c = 0x391; c <= 0x3a9; ++c)
-            tasten.append(c);
-        for (int c = 0x401; c <= 0x42f; ++c)
-            tasten.append(c);
-        int gesehen = 0;
-        for (const int taste : std::as_const(tasten)) {
-            Tastenbelegung belegung;
-            if (belegung.bindeTaste(Aktion::Stumm, 0, taste) != Tastenbelegung::Bindung::Gebunden)
-                continue;
-            ++gesehen;
+        const QList<int> tasten = bindbareTasten();
+        QVERIFY(tasten.size() > 400);
+        for (const int taste : tasten) {
             const QString name = Tastenbelegung::tastenname(taste);
             QVERIFY2(!name.isEmpty() && !name.contains(u',') && name.trimmed() == name, qPrintable(name));
             QVERIFY2(Tastenbelegung::tasteAusName(name) == taste, qPrintable(name + QStringLiteral(" for 0x%1").arg(taste, 0, 16)));
         }
-        QVERIFY(gesehen > 400);
     }
 
     void handWrittenValuesAreReadWhateverTheirCaseOrQuotes_data()
@@ -338,17 +355,22 @@ private slots:
 
     void aBindingTheGameCannotMakeIsRefusedAndSaidInTheWindow_data()
     {
+        QTest::addColumn<QLocale>("sprache");
         QTest::addColumn<int>("taste");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("fire's last key") << int(Qt::Key_Space)
-                                         << QStringLiteral("Space bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste");
-        QTest::newRow("a key the game cannot tell") << int(Qt::Key_unknown) << QStringLiteral("Diese Taste lässt sich nicht belegen");
+        QTest::newRow("fire's last key") << Deutsch << int(Qt::Key_Space)
+                                         << QStringLiteral("Leertaste bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste");
+        QTest::newRow("fire's last key in English") << Englisch << int(Qt::Key_Space)
+                                                    << QStringLiteral("Space stays where it is: left, right and fire each need a key");
+        QTest::newRow("a key the game cannot tell") << Deutsch << int(Qt::Key_unknown) << QStringLiteral("Diese Taste lässt sich nicht belegen");
     }
 
     void aBindingTheGameCannotMakeIsRefusedAndSaidInTheWindow()
     {
+        QFETCH(QLocale, sprache);
         QFETCH(int, taste);
         QFETCH(QString, meldung);
+        const auto zurueck = sprich(sprache);
         Spielumgebung u;
         Fenster::show(Form6);
         Form6->Tabelle->setCurrentCell(static_cast<int>(Aktion::Feuer2), 2);
@@ -360,6 +382,99 @@ private slots:
         QCOMPARE(Form6->Hinweis->text(), meldung);
         QCOMPARE(tastenAller(Form1->Belegung), Standard);
         QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Feuer2), 2)->text(), QString());
+    }
+
+    // The controls window names keys as the desktop does in the player's language and pad buttons by
+    // what is printed on the pad; the settings file keeps the names that read back on any layout.
+    void keysAndButtonsShowInThePlayersLanguageAndAreKeptByPortableNames_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<QStringList>("zellen"); // each action's row: key 1, key 2, pad button, "|" between
+        QTest::newRow("German") << Deutsch
+                                << QStringList{u"Links||Steuerkreuz links"_qs, u"Rechts||Steuerkreuz rechts"_qs,
+                                               u"Leertaste|Strg|A"_qs, u"Hoch|Umschalt|Schulter rechts"_qs,
+                                               u"P|Pause|Start"_qs, u"M||Schulter links"_qs, u"F11||Back"_qs};
+        QTest::newRow("English") << Englisch
+                                 << QStringList{u"Left||D-pad left"_qs, u"Right||D-pad right"_qs, u"Space|Ctrl|A"_qs,
+                                                u"Up|Shift|Right shoulder"_qs, u"P|Pause|Start"_qs,
+                                                u"M||Left shoulder"_qs, u"F11||Back"_qs};
+    }
+
+    void keysAndButtonsShowInThePlayersLanguageAndAreKeptByPortableNames()
+    {
+        QFETCH(QLocale, sprache);
+        QFETCH(QStringList, zellen);
+        const auto zurueck = sprich(sprache);
+        Spielumgebung u;
+        Fenster::show(Form6);
+        QVERIFY(wirdAktiv(Form6));
+        belegeImFenster(Aktion::Feuer, 1, Qt::Key_Control);
+        belegeImFenster(Aktion::Feuer2, 1, Qt::Key_Shift);
+        for (const auto &[aktion, knopf] : {std::pair(Aktion::Stumm, Spielpad::Button::LeftShoulder),
+                                           std::pair(Aktion::Vollbild, Spielpad::Button::Back)}) {
+            Form6->Tabelle->setCurrentCell(static_cast<int>(aktion), 3);
+            QTest::keyClick(Form6->Tabelle, Qt::Key_Return);
+            emit u.programm.spielpad().pressed(knopf);
+            QVERIFY(!Form6->wartet());
+        }
+        QStringList gezeigt;
+        for (int zeile = 0; zeile < Form6->Tabelle->rowCount(); ++zeile) {
+            QStringList zeilenzellen;
+            for (int spalte = 1; spalte < Form6->Tabelle->columnCount(); ++spalte)
+                zeilenzellen.append(Form6->Tabelle->item(zeile, spalte)->text());
+            gezeigt.append(zeilenzellen.join(u'|'));
+        }
+        QCOMPARE(gezeigt, zellen);
+        const QByteArray inhalt = einstellungen();
+        for (const char *zeile : {"\nLinks=Left\n", "\nFeuer=Space, Control\n", "\nFeuer2=Up, Shift\n", "\nPadLinks=dpleft\n",
+                                  "\nPadFeuer2=rightshoulder\n", "\nPadStumm=leftshoulder\n", "\nPadVollbild=back\n"})
+            QVERIFY2(inhalt.contains(zeile), inhalt.constData());
+    }
+
+    // What the desktop shows for a key: Qt's name in the player's language, a modifier by its name in
+    // shortcuts, a character as itself, and a key Qt names by no text (AltGr, a dead key) by its own name.
+    void aKeyIsNamedAsTheDesktopNamesIt_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("an arrow") << Deutsch << int(Qt::Key_Down) << u"Herunter"_qs;
+        QTest::newRow("Control") << Deutsch << int(Qt::Key_Control) << u"Strg"_qs;
+        QTest::newRow("Alt") << Deutsch << int(Qt::Key_Alt) << u"Alt"_qs;
+        QTest::newRow("Meta") << Deutsch << int(Qt::Key_Meta) << u"Meta"_qs;
+        QTest::newRow("Backspace") << Deutsch << int(Qt::Key_Backspace) << u"R\u00fccktaste"_qs;
+        QTest::newRow("Control in English") << Englisch << int(Qt::Key_Control) << u"Ctrl"_qs;
+        QTest::newRow("Shift in English") << Englisch << int(Qt::Key_Shift) << u"Shift"_qs;
+        QTest::newRow("an umlaut") << Deutsch << int(Qt::Key_Odiaeresis) << u"\u00d6"_qs;
+        QTest::newRow("a Cyrillic letter") << Deutsch << 0x417 << u"\u0417"_qs;
+        QTest::newRow("AltGr") << Deutsch << int(Qt::Key_AltGr) << u"AltGr"_qs;
+        QTest::newRow("a dead key") << Deutsch << int(Qt::Key_Dead_Grave) << u"Dead_Grave"_qs;
+        QTest::newRow("the left Windows key") << Englisch << int(Qt::Key_Super_L) << u"Super_L"_qs;
+    }
+
+    void aKeyIsNamedAsTheDesktopNamesIt()
+    {
+        QFETCH(QLocale, sprache);
+        QFETCH(int, taste);
+        QFETCH(QString, name);
+        const auto zurueck = sprich(sprache);
+        const Uebersetzungen uebersetzungen;
+        QCOMPARE(Anzeigename::taste(taste), name);
+    }
+
+    // Every key the game binds has a name a player can read: printable characters, none of them half a pair.
+    void everyKeyTheGameBindsHasAReadableName()
+    {
+        const Uebersetzungen uebersetzungen;
+        const QList<int> tasten = bindbareTasten();
+        QVERIFY(tasten.size() > 400);
+        for (const int taste : tasten) {
+            const QString name = Anzeigename::taste(taste);
+            const bool lesbar = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+                return c.isPrint() && !c.isSurrogate();
+            });
+            QVERIFY2(lesbar, qPrintable(QStringLiteral("0x%1: ").arg(taste, 0, 16) + name));
+        }
     }
 
     void aClickOnAnotherCellEndsTheWait()
@@ -464,10 +579,10 @@ private slots:
         QVERIFY(Form6->isVisible());
         QCOMPARE(tastenAller(Form1->Belegung), Standard);
         belegeImFenster(Aktion::Links, 0, Qt::Key_Right);
-        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Rechts), 1)->text(), QKeySequence(Qt::Key_Left).toString());
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Rechts), 1)->text(), u"Links"_qs);
         Form6->Standard->click();
         QCOMPARE(tastenAller(Form1->Belegung), Standard);
-        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Links), 1)->text(), QKeySequence(Qt::Key_Left).toString());
+        QCOMPARE(Form6->Tabelle->item(static_cast<int>(Aktion::Links), 1)->text(), u"Links"_qs);
         QVERIFY(einstellungen().contains("\nLinks=Left\n"));
         // Escape with no cell waiting closes the window.
         QTest::keyClick(Form6->Tabelle, Qt::Key_Escape);

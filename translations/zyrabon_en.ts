@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Anzeigename</name>
+    <message>
+        <source>Start</source>
+        <extracomment>A pad button, as printed on it.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A pad button, as printed on it (also called Select or View).</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schulter links</source>
+        <extracomment>The top button of a pad&apos;s left side.</extracomment>
+        <translation>Left shoulder</translation>
+    </message>
+    <message>
+        <source>Schulter rechts</source>
+        <extracomment>The top button of a pad&apos;s right side.</extracomment>
+        <translation>Right shoulder</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz links</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed left.</extracomment>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz rechts</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed right.</extracomment>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz hoch</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed up.</extracomment>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz runter</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed down.</extracomment>
+        <translation>D-pad down</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: zyrabon [--from-menu] [DATEI]
@@ -56,6 +99,14 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
     <message>
         <source>In %1 kann nicht geschrieben werden</source>
         <translation>Cannot write to %1</translation>
+    </message>
+</context>
+<context>
+    <name>Padsteuerung</name>
+    <message>
+        <source>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ÄÖÜ-.!?</source>
+        <extracomment>The characters the gamepad offers, in this order, for a name in the high-score table: the letters a player of this language writes names with, the digits, a blank and a few signs. Only characters of Windows-1252 (Western European), which the table stores; others are left out.</extracomment>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.!?</translation>
     </message>
 </context>
 <context>
