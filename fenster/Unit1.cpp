@@ -150,6 +150,17 @@ void TForm1::zeigePunkte(int punkte)
     PunkteLabel->setText(tr("Punkte: %1").arg(punkte));
     PunkteLabel->adjustSize();
     m_buehne->contentChanged(vorher | PunkteLabel->geometry());
+    sagePunkte();
+}
+
+void TForm1::sagePunkte()
+{
+    // A screen reader speaks a change of the focused window's description (Qt sends it): the
+    // window, which has the focus while a game runs, is described by the score it shows. The
+    // label's own change of name is read only when asked.
+    const QString punkte = PunkteLabel->isHidden() ? QString() : PunkteLabel->text();
+    if (accessibleDescription() != punkte)
+        setAccessibleDescription(punkte);
 }
 
 void TForm1::starteTimer(int bewegungMs, int tickMs)
@@ -290,6 +301,7 @@ void TForm1::zeigeAnblick(const Anblick &anblick)
     PunkteLabel->setVisible(anblick.punkteSichtbar);
     m_buehne->contentChanged(m_flaeche->rect());
     folgeBeschreibung();
+    sagePunkte();
 }
 
 void TForm1::zeigeMarke(const QString &marke)

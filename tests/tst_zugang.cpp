@@ -276,6 +276,10 @@ private slots:
         Form1->zeigePunkte(30);
         Form1->zeigePunkte(60);
         QCOMPARE(anzahl(Form1->PunkteLabel, QAccessible::NameChanged), 2);
+        // What a screen reader speaks: the focused window's description, which the score is; it
+        // changed as the game started, then for 30 and 60.
+        QCOMPARE(Form1->accessibleDescription(), QStringLiteral("Punkte: 60"));
+        QCOMPARE(anzahl(Form1, QAccessible::DescriptionChanged), 3);
         // The game-over dialog says the score as it comes up.
         Form1->kern().Spiel.Punkte = 60;
         Form5->holeNachVorn();

@@ -102,27 +102,44 @@ def anwendung():
     raise RuntimeError("the game never showed its windows on the accessibility bus")
 
 
-def ereignisse_bei(quelle_name, art, tun):
-    """The names, as they are now, of the objects named like quelle_name* whose event art arrived
-    while tun() ran and for a moment after."""
-    gesehen = []
-    schleife = GLib.MainLoop()
+class Hoerer:
+    """Listens for the events named, each with a function that gives what counts of the event's
+    source (None for a source that does not count)."""
 
-    def nimm(ereignis):
-        try:
-            name = ereignis.source.name
-        except Exception:
-            return
-        if name.startswith(quelle_name):
-            gesehen.append(name)
+    def __init__(self, arten):
+        self.arten = arten
+        self.gesehen = {art: [] for art in arten}
+        for art, lies in arten.items():
+            pyatspi.Registry.registerEventListener(self.nimm(art, lies), art)
 
-    pyatspi.Registry.registerEventListener(nimm, art)
-    GLib.idle_add(lambda: (tun(), False)[1])
-    # Events travel through the registry: a second is ample once the last one is in.
-    GLib.timeout_add(1500, schleife.quit)
-    schleife.run()
-    pyatspi.Registry.deregisterEventListener(nimm, art)
-    return gesehen
+    def nimm(self, art, lies):
+        def nehmen(ereignis):
+            try:
+                wert = lies(ereignis.source)
+            except Exception:
+                return
+            if wert is not None:
+                self.gesehen[art].append(wert)
+        return nehmen
+
+    def bei(self, tun):
+        """What each event gave while tun() ran and for a moment after, as its source is then."""
+        for werte in self.gesehen.values():
+            werte.clear()
+        schleife = GLib.MainLoop()
+        GLib.idle_add(lambda: (tun(), False)[1])
+        # Events travel through the registry: a second is ample once the last one is in.
+        GLib.timeout_add(1500, schleife.quit)
+        schleife.run()
+        return {art: list(werte) for art, werte in self.gesehen.items()}
+
+    def bereit(self, tun):
+        """Waits until every event kind arrives for tun(k), k = 1, 2, ...: the program learns through
+        the registry that someone listens, a moment after the listener is there."""
+        for k in range(1, 30):
+            if all(self.bei(lambda: tun(k)).values()):
+                return True
+        return False
 
 
 def main():
@@ -205,10 +222,21 @@ def main():
             eines(dialog, pyatspi.ROLE_PUSH_BUTTON, "Highscore", "game-over dialog")
 
         # A new score is news; the same score again is none.
+        # A new score is news: the label's name changes, and so does the description of the main
+        # window, which has the focus in a game and whose description a screen reader speaks. The same
+        # score again is none.
+        def punkteLabel(quelle):
+            return quelle.name if quelle.name.startswith("Punkte") else None
+
+        def hauptfenster(quelle):
+            return quelle.description if quelle.name == "Zyrabon" and rolle(quelle) == pyatspi.ROLE_FRAME else None
+
+        hoerer = Hoerer({"object:property-change:accessible-name": punkteLabel,
+                         "object:property-change:accessible-description": hauptfenster})
+        pruefe(hoerer.bereit(lambda k: programm.sage(f"punkte {590 + k}")), "the score's events arrive at all")
         for punkte, soll in ((600, ["Punkte: 600"]), (600, []), (610, ["Punkte: 610"])):
-            gesehen = ereignisse_bei("Punkte", "object:property-change:accessible-name",
-                                     lambda: programm.sage(f"punkte {punkte}"))
-            pruefe(gesehen == soll, f"the score shown as {punkte} sent {gesehen}")
+            for art, werte in hoerer.bei(lambda: programm.sage(f"punkte {punkte}")).items():
+                pruefe(werte == soll, f"the score shown as {punkte} sent {art} {werte}")
     finally:
         status = programm.ende()
     pruefe(status == 0, f"the program ended with status {status}")
