@@ -133,11 +133,12 @@ class Hoerer:
         schleife.run()
         return {art: list(werte) for art, werte in self.gesehen.items()}
 
-    def bereit(self, tun):
-        """Waits until every event kind arrives for tun(k), k = 1, 2, ...: the program learns through
-        the registry that someone listens, a moment after the listener is there."""
+    def bereit(self, tun, arten):
+        """Waits until each of the event kinds named arrives for tun(k), k = 1, 2, ...: the program
+        learns through the registry that someone listens, a moment after the listener is there."""
         for k in range(1, 30):
-            if all(self.bei(lambda: tun(k)).values()):
+            gesehen = self.bei(lambda: tun(k))
+            if all(gesehen[art] for art in arten):
                 return True
         return False
 
@@ -231,12 +232,24 @@ def main():
         def hauptfenster(quelle):
             return quelle.description if quelle.name == "Zyrabon" and rolle(quelle) == pyatspi.ROLE_FRAME else None
 
-        hoerer = Hoerer({"object:property-change:accessible-name": punkteLabel,
-                         "object:property-change:accessible-description": hauptfenster})
-        pruefe(hoerer.bereit(lambda k: programm.sage(f"punkte {590 + k}")), "the score's events arrive at all")
+        def fokussierteZeile(quelle):
+            fokussiert = quelle.getState().contains(pyatspi.STATE_FOCUSED)
+            return quelle.name if rolle(quelle) == pyatspi.ROLE_LIST_ITEM and fokussiert else None
+
+        punkteArten = ["object:property-change:accessible-name", "object:property-change:accessible-description"]
+        hoerer = Hoerer(dict(zip(punkteArten, (punkteLabel, hauptfenster)),
+                             **{"object:state-changed:focused": fokussierteZeile}))
+        pruefe(hoerer.bereit(lambda k: programm.sage(f"punkte {590 + k}"), punkteArten), "the score's events arrive at all")
         for punkte, soll in ((600, ["Punkte: 600"]), (600, []), (610, ["Punkte: 610"])):
-            for art, werte in hoerer.bei(lambda: programm.sage(f"punkte {punkte}")).items():
-                pruefe(werte == soll, f"the score shown as {punkte} sent {art} {werte}")
+            gesehen = hoerer.bei(lambda: programm.sage(f"punkte {punkte}"))
+            for art in punkteArten:
+                pruefe(gesehen[art] == soll, f"the score shown as {punkte} sent {art} {gesehen[art]}")
+
+        # The table in front, its first row has the focus; a key down gives it to the second.
+        gesehen = hoerer.bei(lambda: programm.sage("tabelle"))["object:state-changed:focused"]
+        pruefe(gesehen[-1:] == ["1. Anna, 1000 Punkte"], f"the table in front focuses {gesehen}")
+        gesehen = hoerer.bei(lambda: programm.sage("runter"))["object:state-changed:focused"]
+        pruefe(gesehen == ["2. Bert, 900 Punkte"], f"a key down focuses {gesehen}")
     finally:
         status = programm.ende()
     pruefe(status == 0, f"the program ended with status {status}")

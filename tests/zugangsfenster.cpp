@@ -4,7 +4,9 @@
 // The game's windows open in a known state for a screen reader's look from outside (zugang.py): a
 // game held at 590 points, the table of ten with a replay for Bert's row, the options, the controls
 // and the game-over dialog. It prints "bereit" once all are up, then takes one command a line:
-//   punkte N   the score label shows N                 → "ok"
+//   punkte N   the score label shows N                               → "ok"
+//   tabelle    the table comes to the front, its list has the focus  → "ok"
+//   runter     a key down for the widget with the focus              → "ok"
 //   ende       the program ends
 
 #include "Fenster.h"
@@ -63,8 +65,18 @@ int main(int argc, char **argv)
             QCoreApplication::quit();
             return;
         }
-        if (zeile.rfind("punkte ", 0) == 0)
+        if (zeile.rfind("punkte ", 0) == 0) {
             Form1->zeigePunkte(std::stoi(zeile.substr(7)));
+        } else if (zeile == "tabelle") {
+            // Nothing to record: the table comes up as it is.
+            Form1->kern().Spiel.Punkte = 0;
+            Fenster::bringToFront(Form3);
+            if (!QTest::qWaitFor([] { return QApplication::activeWindow() == Form3; }))
+                return;
+            Form3->Image1->setFocus();
+        } else if (zeile == "runter") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
         std::cout << "ok" << std::endl;
     });
     return QApplication::exec();
