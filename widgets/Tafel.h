@@ -20,7 +20,6 @@ public:
         QString name;        // what a screen reader reads for the row
         QString description; // what it reads after, on request; may be empty
         bool activatable = false;
-        bool operator==(const Row &) const = default;
     };
 
     Tafel(QWidget *parent, int width, int height, int rowHeight,
