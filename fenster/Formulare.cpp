@@ -14,6 +14,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "Zugang.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +131,8 @@ QString Einstellungspfad()
 
 void ErzeugeFormulare(Klang &klang, Spaltenzufall &zufall, const QString &tabelle)
 {
+    // A screen reader reads each window by its kind, from its first moment.
+    Zugang::install();
     // Form1 loads the sprites; Form4 sets the game settings before any game can start.
     Form1 = merke(new TForm1(klang, zufall));
     // Every window of the game, and every message box it shows, carries the game's icon.

@@ -79,9 +79,13 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     Image2 = new Bildfeld(m_flaeche, 377, 65, Qt::black);
     Image2->move(24, 16);
     Image2->setPicture(loadPicture(QStringLiteral(":/images/titel.png")));
+    // The banner shows the game's name, which no language changes.
+    Image2->setAccessibleName(QStringLiteral("Zyrabon"));
 
     Image1->move(20, 84);
     Image1->hide();
+    //: The playfield as a screen reader names it.
+    Image1->setAccessibleName(tr("Spielfeld"));
 
     PunkteLabel = new QLabel(tr("Punkte"), m_flaeche);
     PunkteLabel->setAlignment(Qt::AlignCenter);
@@ -146,6 +150,17 @@ void TForm1::zeigePunkte(int punkte)
     PunkteLabel->setText(tr("Punkte: %1").arg(punkte));
     PunkteLabel->adjustSize();
     m_buehne->contentChanged(vorher | PunkteLabel->geometry());
+    sagePunkte();
+}
+
+void TForm1::sagePunkte()
+{
+    // A screen reader speaks a change of the focused window's description (Qt sends it): the
+    // window, which has the focus while a game runs, is described by the score it shows. The
+    // label's own change of name is read only when asked.
+    const QString punkte = PunkteLabel->isHidden() ? QString() : PunkteLabel->text();
+    if (accessibleDescription() != punkte)
+        setAccessibleDescription(punkte);
 }
 
 void TForm1::starteTimer(int bewegungMs, int tickMs)
@@ -182,6 +197,7 @@ void TForm1::pausiere()
                         //: Under "PAUSE": the key that lets the game run on.
                         tr("P: weiter")});
     m_buehne->contentChanged(Image1->geometry());
+    folgeBeschreibung();
     emit angehalten();
     emit zustandGeaendert();
 }
@@ -203,6 +219,20 @@ void TForm1::beendePause()
     m_pausiert = false;
     Image1->setOverlay({});
     m_buehne->contentChanged(Image1->geometry());
+    folgeBeschreibung();
+}
+
+void TForm1::folgeBeschreibung()
+{
+    // The words laid over the picture first; else the end of the game the core drew into it.
+    QString was;
+    if (!Image1->overlay().isEmpty())
+        was = Image1->overlay().first();
+    else if (m_kern->Spiel.SpielEnde && !Image1->isHidden())
+        was = QCoreApplication::translate("TForm5", "GAME OVER");
+    // Qt tells assistive technology of every change: only a real one is sent.
+    if (Image1->accessibleDescription() != was)
+        Image1->setAccessibleDescription(was);
 }
 
 void TForm1::setVollbild(bool vollbild)
@@ -247,6 +277,7 @@ void TForm1::folgeVollbild()
 void TForm1::beendeSpiel()
 {
     stoppeTimer();
+    folgeBeschreibung();
     emit spielVorbei();
 }
 
@@ -269,6 +300,8 @@ void TForm1::zeigeAnblick(const Anblick &anblick)
     PunkteLabel->setGeometry(anblick.punkteGeometrie);
     PunkteLabel->setVisible(anblick.punkteSichtbar);
     m_buehne->contentChanged(m_flaeche->rect());
+    folgeBeschreibung();
+    sagePunkte();
 }
 
 void TForm1::zeigeMarke(const QString &marke)
@@ -278,6 +311,7 @@ void TForm1::zeigeMarke(const QString &marke)
     else
         Image1->setOverlay({marke}, Bildfeld::OverlayStyle::Mark);
     m_buehne->contentChanged(Image1->geometry());
+    folgeBeschreibung();
 }
 
 void TForm1::Start1Click()

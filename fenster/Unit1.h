@@ -155,6 +155,11 @@ private:
     void beendePause();
     // Shows the content scaled or as designed, as the window's state now asks.
     void folgeVollbild();
+    // The playfield's description says what stands over it now: the pause, the mark of a replay or
+    // the demo, the end of the game; nothing when nothing does.
+    void folgeBeschreibung();
+    // The window's description is the score the label shows, while it shows one.
+    void sagePunkte();
     // Remembers where the window stands while it is a window, to return there from full screen.
     void merkePlatz();
     // A key pressed on the window: true when the game took it (an action, or a repeat held back).

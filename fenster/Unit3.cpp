@@ -6,6 +6,7 @@
 #include "Bildfeld.h"
 #include "Bildliste.h"
 #include "Fenster.h"
+#include "Tafel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -33,18 +34,28 @@ TForm3::TForm3(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
+    // The title bar keeps the design's name; a screen reader says what the window is.
+    //: The high-score window as a screen reader names it.
+    setAccessibleName(tr("Highscore"));
     setFont(Zeichenflaeche::defaultFont());
     Fenster::setBlackBackground(this);
 
     Image2 = new Bildfeld(this, 217, 41, Qt::black);
     Image2->move(56, 8);
     Image2->setPicture(loadPicture(QStringLiteral(":/images/highscore.png")));
+    Image2->setAccessibleName(accessibleName());
     Label1 = Fenster::whiteLabel(this, tr("Platz"), 32, 72);
     Label2 = Fenster::whiteLabel(this, tr("Name"), 100, 72);
     Label3 = Fenster::whiteLabel(this, tr("Punkte"), 200, 72);
-    Image1 = new Bildfeld(this, 249, 299, Qt::black, Bildfeld::Resolution::DevicePixels);
+    Image1 = new Tafel(this, 249, 299, Zeilenhoehe, Qt::black, Bildfeld::Resolution::DevicePixels);
     Image1->move(39, 94);
+    //: The list of the ten best as a screen reader names it.
+    Image1->setAccessibleName(tr("Die zehn Besten"));
+    // The focus mark covers a row's line of text, which stands at the top of its row, and a little around it.
+    const int schrifthoehe = QFontMetrics(Zeichenflaeche::defaultFont()).height();
+    Image1->setMarkBand(-3, schrifthoehe + 6);
     Image1->installEventFilter(this);
+    connect(Image1, &Tafel::rowActivated, this, &TForm3::zeileGewaehlt);
     // Below the table, inside the window's designed client area.
     OeffnenButton = new QPushButton(tr("Wiederholung öffnen…"), this);
     OeffnenButton->setGeometry(87, 398, 150, 23);
@@ -118,8 +129,10 @@ void TForm3::zeichne(bool mitZeilen)
     tafel.rectangle(0, 0, 249, 299);
     m_wiederholungen.clear();
     Image1->setToolTip(QString());
-    if (!mitZeilen)
+    if (!mitZeilen) {
+        Image1->setRows({});
         return;
+    }
     for (const QString &datei : m_ablage.finde(QFileInfo(m_pfad).absoluteFilePath(), Eintragung::gezeigte(PlatzScore, PlatzName)))
         m_wiederholungen.append(datei);
     // The rows' tooltip, shown over a row with a replay alone.
@@ -128,13 +141,20 @@ void TForm3::zeichne(bool mitZeilen)
     //: The tooltip of a high-score row whose game can be watched again.
     Image1->setToolTip(mitWiederholung ? tr("Klicken: das Spiel ansehen") : QString());
     tafel.setFontColor(Qt::white);
+    QList<Tafel::Row> zeilen;
     for (int k = 1; k <= 10; ++k) {
         const int y = (k - 1) * Zeilenhoehe;
         tafel.textOut(0, y, QString::number(k));
         // A wide name stops short of the score column instead of running into it.
         tafel.textOut(60, y, PlatzName[k], 96);
         tafel.textOut(160, y, QString::number(PlatzScore[k]));
+        const bool spielbar = !wiederholungIn(k - 1).isEmpty();
+        //: A high-score row as a screen reader reads it: %1 the place, %2 the name, %3 the score.
+        zeilen.append({tr("%1. %2, %3 Punkte").arg(QString::number(k), PlatzName[k], QString::number(PlatzScore[k])),
+                       //: Said of a high-score row whose game can be watched again.
+                       spielbar ? tr("Enter: das Spiel ansehen") : QString(), spielbar});
     }
+    Image1->setRows(zeilen);
 }
 
 QString TForm3::oeffnenTitel()
@@ -168,29 +188,32 @@ QString TForm3::besteWiederholung() const
     return {};
 }
 
-QString TForm3::wiederholungBei(int y) const
+QString TForm3::wiederholungIn(int zeile) const
 {
-    const int zeile = y / Zeilenhoehe;
-    return y >= 0 && zeile < m_wiederholungen.size() ? m_wiederholungen[zeile] : QString();
+    return zeile >= 0 && zeile < m_wiederholungen.size() ? m_wiederholungen[zeile] : QString();
+}
+
+void TForm3::zeileGewaehlt(int zeile)
+{
+    if (const QString datei = wiederholungIn(zeile); !datei.isEmpty())
+        emit wiederholungGewaehlt(datei);
 }
 
 bool TForm3::eventFilter(QObject *objekt, QEvent *e)
 {
     if (objekt == Image1 && e->type() == QEvent::ToolTip) {
         const auto *hilfe = static_cast<QHelpEvent *>(e);
-        if (wiederholungBei(hilfe->pos().y()).isEmpty()) {
+        const int zeile = Image1->rowAt(hilfe->pos().y());
+        if (wiederholungIn(zeile).isEmpty())
             QToolTip::hideText();
-        } else {
-            const int oben = hilfe->pos().y() / Zeilenhoehe * Zeilenhoehe;
-            QToolTip::showText(hilfe->globalPos(), Image1->toolTip(), Image1, QRect(0, oben, Image1->width(), Zeilenhoehe));
-        }
+        else
+            QToolTip::showText(hilfe->globalPos(), Image1->toolTip(), Image1, Image1->rowRect(zeile));
         return true;
     }
     if (objekt == Image1 && e->type() == QEvent::MouseButtonRelease) {
         const auto *maus = static_cast<QMouseEvent *>(e);
-        const QString datei = wiederholungBei(int(maus->position().y()));
-        if (maus->button() == Qt::LeftButton && !datei.isEmpty())
-            emit wiederholungGewaehlt(datei);
+        if (maus->button() == Qt::LeftButton)
+            Image1->activate(Image1->rowAt(int(maus->position().y())));
     }
     return Formular<QWidget>::eventFilter(objekt, e);
 }

@@ -7,6 +7,7 @@
 #include "Eintragung.h"
 #include "Formular.h"
 #include "Tabelle.h"
+#include "Tafel.h"
 #include "Wiederholungsablage.h"
 
 #include <QString>
@@ -46,7 +47,8 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
-    Bildfeld *Image1;
+    // The ten places, drawn; the keys walk its rows and a screen reader reads them.
+    Tafel *Image1;
     // "Wiederholung öffnen…": a replay file from anywhere, chosen in the desktop's own file dialog.
     QPushButton *OeffnenButton;
 
@@ -71,7 +73,7 @@ signals:
     void aktiviert();
     // The table could not be saved; meldung says why. Sent once the file is unlocked again.
     void speichernAbgelehnt(const QString &meldung);
-    // The player clicked a row whose entry has a replay, kept in datei.
+    // The player clicked a row whose entry has a replay, kept in datei, or pressed Enter on it.
     void wiederholungGewaehlt(const QString &datei);
     // The player chose a replay file from anywhere to watch, named datei.
     void dateiGewaehlt(const QString &datei);
@@ -85,8 +87,10 @@ protected:
 private:
     // The rows cleared, and with mitZeilen the ten places drawn with their replays.
     void zeichne(bool mitZeilen);
-    // The replay file of the row at y in Image1; empty for none.
-    QString wiederholungBei(int y) const;
+    // The replay file of the drawn row (from 0 at the top); empty for none.
+    QString wiederholungIn(int zeile) const;
+    // A row chosen by click, key or a screen reader: its replay, if it has one, is offered.
+    void zeileGewaehlt(int zeile);
     Eintragsquelle m_quelle;
     QString m_pfad;
     Wiederholungsablage m_ablage;

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -98,6 +99,15 @@ TForm4::TForm4(QWidget *eltern)
     Label2 = Fenster::whiteLabel(flaeche, tr("Häufigkeit des Feindbeschusses"), 40, 136);
     ComboBox4 = auswahl(flaeche, {tr("Niedrig"), tr("Mittel"), tr("Hoch")}, BoxX, 136);
     PunkteMultiLabel = Fenster::whiteLabel(flaeche, tr("Punktemultiplikator:"), 96, 168);
+    // A box is named after the label beside it, and so are its text field and its list. On Linux Qt
+    // names a box by its text ("Auswahl") and says which label it has through the label's buddy.
+    for (const auto &[label, box] : {std::pair{Label4, ComboBox1}, std::pair{Label1, ComboBox2},
+                                     std::pair{Label3, ComboBox3}, std::pair{Label2, ComboBox4}}) {
+        label->setBuddy(box);
+        for (QWidget *teil : {static_cast<QWidget *>(box), static_cast<QWidget *>(box->lineEdit()),
+                              static_cast<QWidget *>(box->view())})
+            teil->setAccessibleName(label->text());
+    }
 
     const std::pair<QComboBox *, void (TForm4::*)()> boxen[] = {
         {ComboBox1, &TForm4::ComboBox1Change},

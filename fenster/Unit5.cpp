@@ -31,6 +31,7 @@ TForm5::TForm5(QWidget *eltern)
     Image1 = new Bildfeld(this, 225, 33, Qt::black);
     Image1->move(32, 8);
     Image1->setPicture(loadPicture(QStringLiteral(":/images/gameover.png")));
+    Image1->setAccessibleName(windowTitle());
     Label2 = Fenster::whiteLabel(this, tr("Ihre Punktzahl beträgt:"), 32, 56);
     Label3 = Fenster::whiteLabel(this, QStringLiteral("Label3"), 176, 56);
     Label4 = Fenster::whiteLabel(this, tr("Wenn sie sich in die Highscore eintragen wollen"), 32, 80);
@@ -40,6 +41,9 @@ TForm5::TForm5(QWidget *eltern)
     NameEdit->setMaxLength(12);
     NameEdit->setGeometry(88, 112, 121, 21);
     NameEdit->installEventFilter(this);
+    // The field is named after the line above it.
+    Label5->setBuddy(NameEdit);
+    NameEdit->setAccessibleName(Label5->text());
     //: The button that records the name and the score in the high-score table.
     Button1 = new QPushButton(tr("Highscore"), this);
     Button1->setGeometry(112, 152, 75, 25);
@@ -62,6 +66,11 @@ void TForm5::OnActivate()
 {
     Label3->setText(QString::number(m_punkte()));
     Label3->adjustSize();
+    // What a screen reader says of the dialog as it comes up: the score. Qt sends each change.
+    //: What a screen reader says of the game-over dialog as it comes up; %1 the score.
+    const QString beschreibung = tr("Ihre Punktzahl beträgt: %1").arg(Label3->text());
+    if (accessibleDescription() != beschreibung)
+        setAccessibleDescription(beschreibung);
 }
 
 void TForm5::holeNachVorn()

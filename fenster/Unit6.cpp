@@ -53,6 +53,7 @@ TForm6::TForm6(QWidget *eltern)
     setFont(Zeichenflaeche::defaultFont());
 
     Tabelle = new QTableWidget(this);
+    Tabelle->setAccessibleName(windowTitle());
     // The header measures its labels in a bold face, a font of its own to load: not before the window
     // is first shown, for a window most games never open.
     Tabelle->horizontalHeader()->hide();

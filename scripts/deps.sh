@@ -37,6 +37,10 @@ TON_PAKETE=(pulseaudio pulseaudio-utils)
 # session bus of its own) with Qt's Wayland platform, and xwd to photograph what they show.
 FENSTER_PAKETE=(xvfb openbox x11-utils x11-xkb-utils xdotool weston mutter dbus-daemon x11-apps qt6-wayland)
 
+# What a screen reader is told, looked at from outside: AT-SPI's bus and registry, pyatspi for
+# Debian's own Python, and dbus-send to see the bus come up.
+ZUGANG_PAKETE=(at-spi2-core python3-pyatspi dbus-bin)
+
 # The check that every file says under which licence it stands.
 LIZENZ_PAKETE=(reuse)
 

@@ -14,6 +14,7 @@
 #include "Padsteuerung.h"
 #include "Pruefaufruf.h"
 #include "Spielumgebung.h"
+#include "Tafel.h"
 #include "Unit3.h"
 #include "Unit6.h"
 #include "Wiederholungsablage.h"
@@ -150,6 +151,8 @@ void sammle(QWidget *fenster, QList<Text> &texte)
         merke(texte, wo + QStringLiteral(" toolTip"), w->toolTip());
         merke(texte, wo + QStringLiteral(" statusTip"), w->statusTip());
         merke(texte, wo + QStringLiteral(" whatsThis"), w->whatsThis());
+        merke(texte, wo + QStringLiteral(" accessibleName"), w->accessibleName());
+        merke(texte, wo + QStringLiteral(" accessibleDescription"), w->accessibleDescription());
         if (auto *label = qobject_cast<QLabel *>(w))
             merke(texte, wo, label->text());
         if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
@@ -176,6 +179,13 @@ void sammle(QWidget *fenster, QList<Text> &texte)
                 merke(texte, wo + QStringLiteral(" item"), tabelle->item(k, 0)->text());
                 merke(texte, wo + QStringLiteral(" pad"), tabelle->item(k, tabelle->columnCount() - 1)->text(),
                       QStringLiteral("Anzeigename"));
+            }
+        }
+        // The rows of a drawn table as a screen reader reads them.
+        if (auto *tafel = qobject_cast<Tafel *>(w)) {
+            for (const Tafel::Row &zeile : tafel->rows()) {
+                merke(texte, wo + QStringLiteral(" row"), zeile.name);
+                merke(texte, wo + QStringLiteral(" row description"), zeile.description);
             }
         }
         if (auto *feld = qobject_cast<Bildfeld *>(w)) {

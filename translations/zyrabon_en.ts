@@ -203,6 +203,11 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
         <translation>P: resume</translation>
     </message>
+    <message>
+        <source>Spielfeld</source>
+        <extracomment>The playfield as a screen reader names it.</extracomment>
+        <translation>Playfield</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -235,6 +240,26 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <source>Wiederholungen (*.wiederholung);;Alle Dateien (*)</source>
         <extracomment>The file dialog&apos;s filters, separated by &quot;;;&quot;: keep the patterns in parentheses.</extracomment>
         <translation>Replays (*.wiederholung);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <extracomment>The high-score window as a screen reader names it.</extracomment>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Die zehn Besten</source>
+        <extracomment>The list of the ten best as a screen reader names it.</extracomment>
+        <translation>The ten best</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 Punkte</source>
+        <extracomment>A high-score row as a screen reader reads it: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>%1. %2, %3 points</translation>
+    </message>
+    <message>
+        <source>Enter: das Spiel ansehen</source>
+        <extracomment>Said of a high-score row whose game can be watched again.</extracomment>
+        <translation>Enter to watch the game</translation>
     </message>
 </context>
 <context>
@@ -346,6 +371,11 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <source>Pad: hoch/runter wählt, Y löscht, A trägt ein</source>
         <extracomment>How the gamepad picks the name: up/down the letter, a shoulder or Y deletes, A records.</extracomment>
         <translation>Pad: up/down letter, Y deletes, A records</translation>
+    </message>
+    <message>
+        <source>Ihre Punktzahl beträgt: %1</source>
+        <extracomment>What a screen reader says of the game-over dialog as it comes up; %1 the score.</extracomment>
+        <translation>Your score: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "Bildfeld.h"
 
 #include "Fenster.h"
+#include "Zugang.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +18,8 @@ Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &backgro
     , m_aufloesung(resolution)
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
+    // Read as an image, before anything asks how to read it.
+    Zugang::install();
     resize(width, height);
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
@@ -58,6 +61,38 @@ void Bildfeld::setOverlay(const QStringList &lines, OverlayStyle style)
     m_ueberlagerungsart = style;
     // Laid over or taken away, the words change much of the window: the next frame shows all of it.
     Fenster::repaintWhole(window());
+}
+
+void Bildfeld::setFocusMark(const QRect &area)
+{
+    if (area == m_fokusmarke)
+        return;
+    if (fokusmarkeSichtbar())
+        update(m_fokusmarke);
+    m_fokusmarke = area;
+    if (fokusmarkeSichtbar())
+        update(m_fokusmarke);
+}
+
+void Bildfeld::focusInEvent(QFocusEvent *e)
+{
+    update(m_fokusmarke);
+    QWidget::focusInEvent(e);
+}
+
+void Bildfeld::focusOutEvent(QFocusEvent *e)
+{
+    update(m_fokusmarke);
+    QWidget::focusOutEvent(e);
+}
+
+void Bildfeld::zeichneFokusmarke(QPainter &p) const
+{
+    // Inverted rather than framed: a frame would cut into text that runs to the box's edge, and an
+    // inverted band stays whole where the box's edge clips it.
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.fillRect(m_fokusmarke, Qt::white);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void Bildfeld::zeichneUeberlagerung(QPainter &p) const
@@ -150,11 +185,11 @@ bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
 {
     // A repaint through the widget tree costs more than the copy itself: the few changed rectangles
     // go straight into the window's backing store and from there to the screen; what another widget
-    // covers is left out. Anything unusual (hidden, another scale, text laid over the picture) takes
-    // the ordinary repaint.
+    // covers is left out. Anything unusual (hidden, another scale, text or a focus mark laid over the
+    // picture) takes the ordinary repaint.
     QWidget *fenster = window();
     if (!isVisible() || !updatesEnabled() || !Fenster::pictureWhole(fenster) || !m_ueberlagerung.isEmpty()
-        || m_bild.devicePixelRatio() != 1 || fenster->devicePixelRatioF() != 1)
+        || fokusmarkeSichtbar() || m_bild.devicePixelRatio() != 1 || fenster->devicePixelRatioF() != 1)
         return false;
     const QPoint versatz = mapTo(fenster, QPoint(0, 0));
     const QRegion imFenster = (geaendert & visibleRegion()).translated(versatz);
@@ -216,5 +251,9 @@ void Bildfeld::paintEvent(QPaintEvent *e)
     if (!m_ueberlagerung.isEmpty()) {
         p.setClipRegion(e->region());
         zeichneUeberlagerung(p);
+    }
+    if (fokusmarkeSichtbar()) {
+        p.setClipRegion(e->region());
+        zeichneFokusmarke(p);
     }
 }

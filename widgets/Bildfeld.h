@@ -58,6 +58,12 @@ public:
     const QStringList &overlay() const { return m_ueberlagerung; }
     OverlayStyle overlayStyle() const { return m_ueberlagerungsart; }
 
+    // The picture within area (window pixels) shown inverted while the box has the keyboard focus, so
+    // a player sees what the keys act on: white text on black turns black on white. Never drawn into
+    // the canvas. Empty for none.
+    void setFocusMark(const QRect &area);
+    const QRect &focusMark() const { return m_fokusmarke; }
+
     // While set, the changed region (in window pixels) is handed to showElsewhere instead of being
     // shown by the box itself: for a box whose picture the player sees somewhere else.
     void setShowElsewhere(std::function<void(const QRegion &changed)> showElsewhere)
@@ -73,9 +79,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     void zeichneUeberlagerung(QPainter &p) const;
+    void zeichneFokusmarke(QPainter &p) const;
+    bool fokusmarkeSichtbar() const { return hasFocus() && !m_fokusmarke.isEmpty(); }
     void macheBild();
     void neuesBild();
     void geaendert();
@@ -88,6 +98,7 @@ private:
     bool m_bildGemacht = false;
     QStringList m_ueberlagerung;
     OverlayStyle m_ueberlagerungsart = OverlayStyle::Held;
+    QRect m_fokusmarke;
     std::function<void(const QRegion &)> m_umleitung;
     Resolution m_aufloesung;
     bool m_zeigenGeplant = false;
