@@ -138,7 +138,8 @@ QStringList kopfFehler(const QHeaderView *kopf, const QString &wo)
     return fehler;
 }
 
-// Each cell's text on one line inside its cell, as the view's delegate measures it.
+// Each cell's text inside its cell, as the view's delegate measures it: on one line, or wrapped at
+// its words where the view wraps.
 QStringList zellenFehler(const QTableWidget *tabelle, const QString &wo)
 {
     QStringList fehler;
@@ -150,8 +151,21 @@ QStringList zellenFehler(const QTableWidget *tabelle, const QString &wo)
             option.font = tabelle->font();
             option.fontMetrics = tabelle->fontMetrics();
             option.rect = QRect();
-            const QSize noetig = tabelle->itemDelegateForIndex(index)->sizeHint(option, index);
+            QSize noetig = tabelle->itemDelegateForIndex(index)->sizeHint(option, index);
             const QRect zelle = tabelle->visualRect(index);
+            // A view that wraps may take a cell's text onto more lines, word by word, where its
+            // cell is high enough for them.
+            const QString inhalt = index.data().toString();
+            if (tabelle->wordWrap() && noetig.width() > zelle.width()) {
+                const QFontMetrics fm(tabelle->font());
+                const int rand = noetig.width() - fm.horizontalAdvance(inhalt);
+                const int breite = zelle.width() - rand;
+                int wort = 0;
+                for (const QString &w : inhalt.split(QLatin1Char(' ')))
+                    wort = std::max(wort, fm.horizontalAdvance(w));
+                const QRect umbrochen = fm.boundingRect(QRect(0, 0, breite, 10000), Qt::TextWordWrap, inhalt);
+                noetig = QSize(wort + rand, noetig.height() - fm.height() + umbrochen.height());
+            }
             if (noetig.width() > zelle.width() || noetig.height() > zelle.height())
                 fehler << QStringLiteral("%1 cell \"%2\": needs %3x%4, has %5")
                               .arg(wo, index.data().toString())
