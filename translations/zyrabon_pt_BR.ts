@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="de">
 <context>
+    <name>Anzeigename</name>
+    <message>
+        <source>Start</source>
+        <extracomment>A pad button, as printed on it.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A pad button, as printed on it (also called Select or View).</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schulter links</source>
+        <extracomment>The top button of a pad&apos;s left side.</extracomment>
+        <translation>Botão L</translation>
+    </message>
+    <message>
+        <source>Schulter rechts</source>
+        <extracomment>The top button of a pad&apos;s right side.</extracomment>
+        <translation>Botão R</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz links</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed left.</extracomment>
+        <translation>Direcional esquerda</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz rechts</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed right.</extracomment>
+        <translation>Direcional direita</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz hoch</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed up.</extracomment>
+        <translation>Direcional cima</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz runter</source>
+        <extracomment>The pad&apos;s cross-shaped directional button, pressed down.</extracomment>
+        <translation>Direcional baixo</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: zyrabon [--from-menu] [DATEI]
@@ -56,6 +99,14 @@ Zyrabon, um jogo de tiro arcade: derrube a formação inimiga que avança.
     <message>
         <source>In %1 kann nicht geschrieben werden</source>
         <translation>Não é possível gravar em %1</translation>
+    </message>
+</context>
+<context>
+    <name>Padsteuerung</name>
+    <message>
+        <source>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ÄÖÜ-.!?</source>
+        <extracomment>The characters the gamepad offers, in this order, for a name in the high-score table: the letters a player of this language writes names with, the digits, a blank and a few signs. Only characters of Windows-1252 (Western European), which the table stores; others are left out.</extracomment>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ÁÂÃÀÇÉÊÍÓÔÕÚ-.!?</translation>
     </message>
 </context>
 <context>
@@ -152,6 +203,11 @@ Zyrabon, um jogo de tiro arcade: derrube a formação inimiga que avança.
         <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
         <translation>P: continuar</translation>
     </message>
+    <message>
+        <source>Spielfeld</source>
+        <extracomment>The playfield as a screen reader names it.</extracomment>
+        <translation>Campo de jogo</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -184,6 +240,26 @@ Zyrabon, um jogo de tiro arcade: derrube a formação inimiga que avança.
         <source>Wiederholungen (*.wiederholung);;Alle Dateien (*)</source>
         <extracomment>The file dialog&apos;s filters, separated by &quot;;;&quot;: keep the patterns in parentheses.</extracomment>
         <translation>Replays (*.wiederholung);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <extracomment>The high-score window as a screen reader names it.</extracomment>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Die zehn Besten</source>
+        <extracomment>The list of the ten best as a screen reader names it.</extracomment>
+        <translation>Os dez melhores</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 Punkte</source>
+        <extracomment>A high-score row as a screen reader reads it: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>%1. %2, %3 pontos</translation>
+    </message>
+    <message>
+        <source>Enter: das Spiel ansehen</source>
+        <extracomment>Said of a high-score row whose game can be watched again.</extracomment>
+        <translation>Enter para rever a partida</translation>
     </message>
 </context>
 <context>
@@ -295,6 +371,11 @@ Zyrabon, um jogo de tiro arcade: derrube a formação inimiga que avança.
         <source>Pad: hoch/runter wählt, Y löscht, A trägt ein</source>
         <extracomment>How the gamepad picks the name: up/down the letter, a shoulder or Y deletes, A records.</extracomment>
         <translation>Controle: cima/baixo escolhe, Y apaga, A registra</translation>
+    </message>
+    <message>
+        <source>Ihre Punktzahl beträgt: %1</source>
+        <extracomment>What a screen reader says of the game-over dialog as it comes up; %1 the score.</extracomment>
+        <translation>Sua pontuação: %1</translation>
     </message>
 </context>
 <context>
