@@ -382,6 +382,16 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <extracomment>%1 the key (&quot;Leertaste&quot;) that stays with the action that had it.</extracomment>
         <translation>%1 stays where it is: left, right and fire each need a key</translation>
     </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Quieter</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Louder</translation>
+    </message>
 </context>
 <context>
     <name>Vorfuehrung</name>
