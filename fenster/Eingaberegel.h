@@ -26,9 +26,11 @@ struct Lage
     bool imHauptfenster = false; // the event's widget is in the main window
     bool aufMenueleiste = false; // ... on its menu bar
     bool gebunden = false;       // the key is bound to one of the player's actions
+    bool tonTaste = false;       // ... to one that sets the sound (M, "Leiser", "Lauter")
 };
 
-// Any key, click or wheel turn in the main window ends a replay, anywhere the demo; Alt and Meta
+// Any key, click or wheel turn in the main window ends a replay, anywhere the demo, except the keys
+// that set the sound, which act in the main window and leave whatever plays playing; Alt and Meta
 // never reach the main window's menu bar while a game runs.
 Folge entscheide(QEvent::Type art, int taste, const Lage &lage);
 

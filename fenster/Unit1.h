@@ -117,6 +117,11 @@ public:
     void zeigePunkte(int punkte);
     // The small mark laid over the playfield's corner ("WIEDERHOLUNG", "DEMO"); none for empty.
     void zeigeMarke(const QString &marke);
+    // The sound as it is now, shown a second in the playfield's other top corner: "Ton aus", or its level.
+    void zeigeTon(bool stumm, int stufe);
+    // Runs a second from the last change of the sound; then the sound's mark goes.
+    QTimer *Tonanzeige;
+    void TonanzeigeTimer();
 
     // The client area's designed size.
     static constexpr int Breite = 435;
@@ -133,6 +138,9 @@ signals:
     void angehalten();
     // M was pressed: the sound is to be muted, or turned on again.
     void stummschaltenGewaehlt();
+    // "Leiser" or "Lauter" was pressed: the sound is to be a level quieter or louder.
+    void leiserGewaehlt();
+    void lauterGewaehlt();
     // The window went full screen or came back: what belongs in front of it is to be brought there.
     void vollbildGewechselt();
     // A game began, was held, ran on or ended, or the window was minimised or came back.

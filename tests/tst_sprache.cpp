@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +146,7 @@ void sammle(QWidget *fenster, QList<Text> &texte)
         if (auto *feld = qobject_cast<Bildfeld *>(w)) {
             for (const QString &zeile : feld->overlay())
                 merke(texte, wo + QStringLiteral(" overlay"), zeile);
+            merke(texte, wo + QStringLiteral(" note"), feld->note());
         }
         for (const QAction *aktion : w->actions()) {
             merke(texte, wo + QStringLiteral(" action"), aktion->text());
@@ -213,7 +215,7 @@ void sammleBefehlszeile(QList<Text> &texte)
 
 // The texts of all the windows in the language the program picks now, in every state that changes
 // one: freshly made, the options before and after a preset, a replay and the demo playing, the messages
-// for replays that cannot be played, a game started, scored and held, the game-over dialog, the
+// for replays that cannot be played, a game started, scored and held, its sound set, the game-over dialog, the
 // high-score table with a replay and the message when the table cannot be saved; and what --verify tells.
 QList<Text> alleTexte()
 {
@@ -221,6 +223,10 @@ QList<Text> alleTexte()
     Arbeitsordner ordner;
     if (!ordner.bereit)
         return {};
+    // Settings of this collection's own: the sound set below starts from its defaults in every run.
+    const QByteArray konfigVorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
+    const auto konfigZurueck = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", konfigVorher); });
     Spielumgebung u;
     sammleAlle(texte);
     // What the desktop may show while the game keeps the screen on.
@@ -287,6 +293,11 @@ QList<Text> alleTexte()
     Form1->Timer1Timer();
     Form1->pausiere();
     sammle(Form1, texte);
+    // The sound set a level down, then muted, as the mark over the playfield tells.
+    for (const int taste : {int(Qt::Key_Minus), int(Qt::Key_M)}) {
+        Form1->Tastendruck(taste);
+        sammle(Form1, texte);
+    }
     Form1->GameOver();
     Form5->OnActivate();
     sammle(Form5, texte);

@@ -152,6 +152,16 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <extracomment>Under &quot;PAUSE&quot;: the key that lets the game run on.</extracomment>
         <translation>P: resume</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Volume %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
