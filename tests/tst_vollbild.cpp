@@ -228,6 +228,28 @@ private slots:
         QCOMPARE(gezeigt().copy(bereich), bloecke(inhalt(), k));
     }
 
+    void fullScreenShowsTheSoundsMarkAndTakesItAwayAsTheWindowDoes()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        spieleAn(u);
+        QVERIFY(gehtVollbild());
+        const int k = Form1->buehne()->factor();
+        const QRect bereich = Form1->buehne()->pictureArea();
+        const QImage ohne = gezeigt().copy(bereich);
+        // Shown as a volume key shows it, without a key that would keep its level in the settings.
+        Form1->zeigeTon(false, 4);
+        const QImage mit = gezeigt().copy(bereich);
+        QVERIFY(mit != ohne);
+        QCOMPARE(mit, bloecke(inhalt(), k));
+        // A tick under it shows its frame with the mark still over it.
+        Form1->Timer2Timer();
+        QCOMPARE(gezeigt().copy(bereich), bloecke(inhalt(), k));
+        Form1->TonanzeigeTimer();
+        QCOMPARE(gezeigt().copy(bereich), bloecke(inhalt(), k));
+        QVERIFY(Form1->Image1->note().isEmpty());
+    }
+
     void fullScreenKeepsThePauseAndAClickOnThePlayfieldResumes()
     {
         Spielumgebung u;
