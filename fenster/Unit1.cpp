@@ -428,6 +428,15 @@ bool TForm1::nimmTaste(QKeyEvent *e)
     return std::ranges::any_of(keysOf(e), [this](int taste) { return Tastendruck(taste); });
 }
 
+bool TForm1::stelltTon(QKeyEvent *e) const
+{
+    // The action the key press takes, as nimmTaste finds it: M on a layout without Latin letters too.
+    for (const int taste : keysOf(e))
+        if (const auto aktion = Belegung.aktionDerTaste(taste))
+            return Tastenbelegung::stelltTon(*aktion);
+    return false;
+}
+
 void TForm1::keyPressEvent(QKeyEvent *e)
 {
     if (nimmTaste(e))
@@ -512,9 +521,9 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
         lage.spielLaeuft = spielLaeuft();
         lage.imHauptfenster = ziel->window() == this;
         lage.aufMenueleiste = ziel == menuBar() || menuBar()->isAncestorOf(ziel);
-        const auto aktion = taste ? Belegung.aktionDerTaste(key) : std::nullopt;
-        lage.gebunden = aktion.has_value();
-        lage.tonTaste = aktion && Tastenbelegung::stelltTon(*aktion);
+        lage.gebunden = taste && Belegung.aktionDerTaste(key).has_value();
+        if (e->type() == QEvent::KeyPress)
+            lage.tonTaste = stelltTon(static_cast<QKeyEvent *>(e));
         switch (Eingaberegel::entscheide(e->type(), key, lage)) {
         case Eingaberegel::Folge::Beendet:
             Vorfuehrer->beende();

@@ -166,6 +166,8 @@ private:
     void merkePlatz();
     // A key pressed on the window: true when the game took it (an action, or a repeat held back).
     bool nimmTaste(QKeyEvent *e);
+    // Whether the key press is one of the sound's: M, "Leiser" or "Lauter".
+    bool stelltTon(QKeyEvent *e) const;
 
     const Spieleinstellungen *m_einstellungen = nullptr;
     Buehne *m_buehne = nullptr;
