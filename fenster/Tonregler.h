@@ -20,7 +20,7 @@ public:
     int stufe() const { return m_stufe; }
 
     // M: a sound that is heard is muted, its level kept; a silent one (muted, or at level 0) is heard
-    // again, from level 0 at the quietest level there is, so it never answers with silence.
+    // again, one at level 0 at level 1, the quietest heard, so that M never answers with silence.
     void schalteStumm();
     // One level down or up, and the sound on: a player who sets the level wants to hear it. The level
     // stays where it is at 0 and at full.
