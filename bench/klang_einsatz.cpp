@@ -6,8 +6,9 @@
 // plain client that keeps one stream open (pa_simple, 20 ms target latency) and writes the same
 // samples, silence in between. Random cues with random gaps of 20 ms to 1 s.
 //
-//   tests/tonserver.sh start /tmp/ton && PULSE_SERVER=unix:/tmp/ton/native build/bench/klang_einsatz [cues, default 300]
+//   tests/tonserver.sh start /tmp/ton && PULSE_SERVER=unix:/tmp/ton/native build/bench/klang_einsatz [cues, default 300] [level]
 //
+// PulseKlang plays at the level given, 1 to 10 (default 10, full); the plain client always at full.
 // Prints p50, p99 and worst for both and their ratios, how long play() took, and every cue lost.
 
 #include "Klang.h"
@@ -91,7 +92,8 @@ struct Ergebnis
     std::vector<double> aufrufUs;
 };
 
-Ergebnis miss(const std::vector<std::vector<int16_t>> &cues, int anzahl, const std::function<void(int)> &spiele)
+Ergebnis miss(const std::vector<std::vector<int16_t>> &cues, int anzahl, const std::function<void(int)> &spiele,
+              int stufe = KlangStufen)
 {
     Mitschnitt mitschnitt;
     std::mt19937 zufall(4711);
@@ -111,7 +113,7 @@ Ergebnis miss(const std::vector<std::vector<int16_t>> &cues, int anzahl, const s
         naechster += std::chrono::milliseconds(pause(zufall));
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    ordneZu(gespielt, mitschnitt, mitschnitt.proben(), cues);
+    ordneZu(gespielt, mitschnitt, mitschnitt.proben(), cues, stufe);
     for (const GespielterCue &g : gespielt) {
         if (g.einsatz)
             e.verzug.push_back(g.verzugMs);
@@ -141,6 +143,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 300;
+    const int stufe = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, KlangStufen) : KlangStufen;
     const std::vector<std::vector<int16_t>> cues{decodeCue(1), decodeCue(2), decodeCue(3)};
 
     Ergebnis klang;
@@ -152,7 +155,8 @@ int main(int argc, char *argv[])
             std::puts("no sound server");
             return 1;
         }
-        klang = miss(cues, anzahl, [&](int cue) { spieler.play(cue); });
+        spieler.setVolume(stufe);
+        klang = miss(cues, anzahl, [&](int cue) { spieler.play(cue); }, stufe);
     }
     Ergebnis boden;
     {
@@ -163,6 +167,7 @@ int main(int argc, char *argv[])
         }
         boden = miss(cues, anzahl, [&](int cue) { spieler.play(cue); });
     }
+    std::printf("PulseKlang at level %d of %d\n", stufe, KlangStufen);
     zeige("PulseKlang", klang);
     zeige("floor", boden);
     std::printf("ratio to floor: p50 %.2f  p99 %.2f  worst %.2f;  p99 %.2f ms against the 30 ms bound: %.2f\n",

@@ -8,6 +8,9 @@ namespace Eingaberegel {
 Folge entscheide(QEvent::Type art, int taste, const Lage &lage)
 {
     const bool eingabe = art == QEvent::KeyPress || art == QEvent::MouseButtonPress || art == QEvent::Wheel;
+    // A player who turns the sound up or down during a replay wants to hear it, not to end it.
+    if (art == QEvent::KeyPress && lage.tonTaste && lage.imHauptfenster && !lage.aufMenueleiste)
+        return Folge::Weiter;
     if (eingabe && lage.vorfuehrung && (lage.imHauptfenster || lage.demo))
         return lage.aufMenueleiste || !lage.imHauptfenster ? Folge::BeendetUndWeiter : Folge::Beendet;
     const bool tasteArt = art == QEvent::KeyPress || art == QEvent::KeyRelease || art == QEvent::ShortcutOverride;

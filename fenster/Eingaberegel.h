@@ -28,9 +28,11 @@ struct Lage
     bool aufMenueleiste = false; // ... on its menu bar
     bool mitMenueleiste = false; // the event's window has a menu bar on screen
     bool gebunden = false;       // the key is bound to one of the player's actions
+    bool tonTaste = false;       // ... to one that sets the sound (M, "Leiser", "Lauter")
 };
 
-// Any key, click or wheel turn in the main window ends a replay, anywhere the demo; Alt and Meta
+// Any key, click or wheel turn in the main window ends a replay, anywhere the demo, except the keys
+// that set the sound, which act in the main window and leave whatever plays playing; Alt and Meta
 // never reach the main window's menu bar while a game runs; F10, unless bound, takes a window's menu
 // bar when no game runs.
 Folge entscheide(QEvent::Type art, int taste, const Lage &lage);

@@ -73,16 +73,16 @@ T *merke(T *formular)
     return formular;
 }
 
-// The mute switch in the player's settings file: key "stumm", "true" or "false", in section [General].
-const QString Allgemein = QStringLiteral("General");
-const QString StummSchluessel = QStringLiteral("stumm");
-
-bool stumm(const Einstellungsdatei &einstellungen)
+// The player's sound as the settings file keeps it.
+Tonregler gelesenerTon(const Einstellungsdatei &einstellungen)
 {
-    return einstellungen.readString(Allgemein, StummSchluessel).compare(u"true", Qt::CaseInsensitive) == 0;
+    Tonregler ton;
+    ton.lies(einstellungen);
+    return ton;
 }
 
 // The demo after a minute without input, on unless key "demo" in [General] is "false".
+const QString Allgemein = QStringLiteral("General");
 const QString DemoSchluessel = QStringLiteral("demo");
 
 bool demo(const Einstellungsdatei &einstellungen)
@@ -110,6 +110,7 @@ public:
     {
     }
     void play(int cue) override { m_ziel.play(cue); }
+    void setVolume(int level) override { m_ziel.setVolume(level); }
 
 private:
     Klang &m_ziel;
@@ -285,13 +286,14 @@ void FreigebenFormulare()
 
 Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     : m_einstellungen(Einstellungspfad())
+    , m_ton(gelesenerTon(m_einstellungen))
     , m_klang(
         [klang]() -> std::unique_ptr<Klang> {
             if (klang)
                 return std::make_unique<Weitergabe>(*klang);
             return std::make_unique<PulseKlang>();
         },
-        stumm(m_einstellungen))
+        m_ton.stumm(), m_ton.stufe())
     , m_wache(QStringLiteral("Zyrabon"))
 {
     QApplication::setApplicationName(QStringLiteral("Zyrabon"));
@@ -305,7 +307,9 @@ Programm::Programm(Klang *klang, Spaltenzufall *zufall, const QString &tabelle)
     QObject::connect(&m_pad, &Spielpad::pressed, &m_padsteuerung, &Padsteuerung::gedrueckt);
     QObject::connect(Form1, &TForm1::angehalten, &m_pad, &Spielpad::stopRepeat);
     QObject::connect(&m_pad, &Spielpad::connectedChanged, Form5->PadHinweis, &QWidget::setVisible);
-    QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { schalteStumm(); });
+    QObject::connect(Form1, &TForm1::stummschaltenGewaehlt, Form1, [this] { stelleTon(&Tonregler::schalteStumm); });
+    QObject::connect(Form1, &TForm1::leiserGewaehlt, Form1, [this] { stelleTon(&Tonregler::leiser); });
+    QObject::connect(Form1, &TForm1::lauterGewaehlt, Form1, [this] { stelleTon(&Tonregler::lauter); });
     Form1->Belegung.lies(m_einstellungen);
     Form1->Vorfuehrer->setDemo(demo(m_einstellungen));
     // The controls window shows the bindings just read.
@@ -331,11 +335,15 @@ void Programm::folgeWache()
     m_wache.hold(spiel || vorfuehrung);
 }
 
-void Programm::schalteStumm()
+void Programm::stelleTon(void (Tonregler::*schritt)())
 {
-    m_klang.setMuted(!m_klang.muted());
-    m_einstellungen.writeString(Allgemein, StummSchluessel, m_klang.muted() ? QStringLiteral("true") : QStringLiteral("false"));
-    m_einstellungen.save();
+    (m_ton.*schritt)();
+    m_klang.setMuted(m_ton.stumm());
+    m_klang.setVolume(m_ton.stufe());
+    // A press at the end of the scale changes nothing, and the file is left alone.
+    if (m_ton.schreibe(m_einstellungen))
+        m_einstellungen.save();
+    Form1->zeigeTon(m_ton.stumm(), m_ton.stufe());
 }
 
 Programm::~Programm()

@@ -9,6 +9,7 @@
 #include "Padsteuerung.h"
 #include "Spaltenzufall.h"
 #include "Spielpad.h"
+#include "Tonregler.h"
 
 #include <QList>
 #include <QString>
@@ -90,7 +91,8 @@ void FreigebenFormulare();
 // game and, where no game runs, works the windows (see Padsteuerung); it starts once the main window
 // is first on screen. The player's keys and pad buttons are read from the settings file at start and
 // saved there whenever the controls window changes one. M mutes the cues and turns
-// them on again; the choice is kept in the player's settings file for the next run where that file
+// them on again, "Leiser" and "Lauter" step their level (Tonregler), and the playfield shows the sound
+// a second; the choice is kept in the player's settings file for the next run where that file
 // can be saved, and for this run alone where not. The windows speak the language Sprache picks
 // for the default locale (the system's, unless the program set another). The screen stays on while
 // a game runs and is not held, or a replay or the demo plays in a window that is not minimised.
@@ -106,18 +108,22 @@ public:
     Spielpad &spielpad() { return m_pad; }
     // The cues as the game plays them, muted or not.
     Klangschalter &klang() { return m_klang; }
+    // The player's sound as M and the volume keys left it.
+    const Tonregler &ton() const { return m_ton; }
     // What keeps the screen on.
     Bildschirmwache &bildschirmwache() { return m_wache; }
 
 private:
-    void schalteStumm();
+    // M or a volume key: the sound changed by schritt, kept and shown.
+    void stelleTon(void (Tonregler::*schritt)());
     // Holds the screen on or lets it go, as the main window's state now asks.
     void folgeWache();
 
     // Made first and gone last: every text of the windows is looked up in them.
     Uebersetzungen m_uebersetzungen;
-    // Read before the sound, which starts muted or not as it says.
+    // Read before the sound, which starts muted or not and at the level it says.
     Einstellungsdatei m_einstellungen;
+    Tonregler m_ton;
     Klangschalter m_klang;
     LcgSpaltenzufall m_zufall;
     Spielpad m_pad;

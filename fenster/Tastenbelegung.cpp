@@ -16,14 +16,16 @@ namespace {
 using Aktion = Tastenbelegung::Aktion;
 
 const std::array<QList<int>, Tastenbelegung::Anzahl> Standardtasten{{
-    {Qt::Key_Left}, {Qt::Key_Right}, {Qt::Key_Space}, {Qt::Key_Up}, {Qt::Key_P, Qt::Key_Pause}, {Qt::Key_M}, {Qt::Key_F11},
+    {Qt::Key_Left}, {Qt::Key_Right}, {Qt::Key_Space}, {Qt::Key_Up}, {Qt::Key_P, Qt::Key_Pause}, {Qt::Key_M},
+    {Qt::Key_Minus}, {Qt::Key_Plus, Qt::Key_Equal}, {Qt::Key_F11},
 }};
 const std::array<QString, Tastenbelegung::Anzahl> Standardknoepfe{
     QStringLiteral("dpleft"), QStringLiteral("dpright"), QStringLiteral("a"), QStringLiteral("rightshoulder"),
-    QStringLiteral("start"), QString(), QString()};
+    QStringLiteral("start"), QString(), QString(), QString(), QString()};
 const std::array<QString, Tastenbelegung::Anzahl> Schluessel{
     QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Feuer"), QStringLiteral("Feuer2"),
-    QStringLiteral("Pause"), QStringLiteral("Stumm"), QStringLiteral("Vollbild")};
+    QStringLiteral("Pause"), QStringLiteral("Stumm"), QStringLiteral("Leiser"), QStringLiteral("Lauter"),
+    QStringLiteral("Vollbild")};
 
 // What readString gives for a key the file does not hold: no value can hold a control character.
 const QString Fehlt = QStringLiteral("\u0001");
@@ -118,6 +120,11 @@ void Tastenbelegung::setzeZurueck()
 bool Tastenbelegung::entbehrlich(Aktion aktion)
 {
     return aktion != Aktion::Links && aktion != Aktion::Rechts && aktion != Aktion::Feuer;
+}
+
+bool Tastenbelegung::stelltTon(Aktion aktion)
+{
+    return aktion == Aktion::Stumm || aktion == Aktion::Leiser || aktion == Aktion::Lauter;
 }
 
 std::optional<Aktion> Tastenbelegung::aktionDerTaste(int taste) const

@@ -20,11 +20,12 @@ class Einstellungsdatei;
 class Tastenbelegung
 {
 public:
-    enum class Aktion { Links, Rechts, Feuer, Feuer2, Pause, Stumm, Vollbild };
-    static constexpr int Anzahl = 7;
+    enum class Aktion { Links, Rechts, Feuer, Feuer2, Pause, Stumm, Leiser, Lauter, Vollbild };
+    static constexpr int Anzahl = 9;
     static constexpr int TastenJeAktion = 2;
-    static constexpr std::array<Aktion, Anzahl> Aktionen{Aktion::Links, Aktion::Rechts, Aktion::Feuer, Aktion::Feuer2,
-                                                         Aktion::Pause, Aktion::Stumm, Aktion::Vollbild};
+    static constexpr std::array<Aktion, Anzahl> Aktionen{Aktion::Links,  Aktion::Rechts, Aktion::Feuer,
+                                                         Aktion::Feuer2, Aktion::Pause,  Aktion::Stumm,
+                                                         Aktion::Leiser, Aktion::Lauter, Aktion::Vollbild};
 
     // What became of a binding asked for.
     enum class Bindung {
@@ -34,7 +35,9 @@ public:
         Unentbehrlich, // the key is the last of left, right or fire, which keep one: nothing changed
     };
 
-    // The defaults: the arrows and Space, Up, P and Pause, M, F11; the d-pad, a, rightshoulder, start.
+    // The defaults: the arrows and Space, Up, P and Pause, M, minus, plus and equals (the plus of a
+    // US keyboard without Shift), F11 (the number pad's minus and plus are the same keys); the d-pad,
+    // a, rightshoulder, start.
     Tastenbelegung();
 
     // The action's keys as Qt names them, at most TastenJeAktion.
@@ -47,6 +50,8 @@ public:
     std::optional<Aktion> aktionDesKnopfs(const QString &knopf) const;
     // Whether the action can do without any key (the game is playable without it).
     static bool entbehrlich(Aktion aktion);
+    // Whether the action sets the sound (M, "Leiser", "Lauter"), which has nothing to do with what plays.
+    static bool stelltTon(Aktion aktion);
 
     // Puts taste at place platz (0 or 1) of the action's keys; an action that had it gets the key that
     // was there instead, or none. Anything but Gebunden leaves every binding as it was.

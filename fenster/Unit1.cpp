@@ -8,6 +8,7 @@
 #include "Buehne.h"
 #include "Eingaberegel.h"
 #include "Fenster.h"
+#include "Klang.h"
 #include "Tastatur.h"
 
 #include <QApplication>
@@ -109,6 +110,10 @@ TForm1::TForm1(Klang &klang, Spaltenzufall &zufall, QWidget *eltern)
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    Tonanzeige = new QTimer(this);
+    Tonanzeige->setSingleShot(true);
+    Tonanzeige->setInterval(1000);
+    connect(Tonanzeige, &QTimer::timeout, this, &TForm1::TonanzeigeTimer);
 
     Vorfuehrer = new Vorfuehrung(*this, klang);
 
@@ -255,7 +260,7 @@ void TForm1::folgeVollbild()
         Fenster::fixClientSize(this, false);
         m_buehne->setScaled(true);
         Image1->setShowElsewhere([this](const QRegion &geaendert) {
-            if (Image1->overlay().isEmpty())
+            if (!Image1->overlaid())
                 m_buehne->showPixels(Image1->image(), Image1->pos(), geaendert);
             else
                 m_buehne->contentChanged(geaendert.boundingRect().translated(Image1->pos()));
@@ -312,6 +317,23 @@ void TForm1::zeigeMarke(const QString &marke)
         Image1->setOverlay({marke}, Bildfeld::OverlayStyle::Mark);
     m_buehne->contentChanged(Image1->geometry());
     folgeBeschreibung();
+}
+
+void TForm1::zeigeTon(bool stumm, int stufe)
+{
+    //: Over the playfield a moment after M turned the sound off.
+    const QString aus = tr("Ton aus");
+    //: Over the playfield a moment after the sound was set: %1 its level of %2.
+    Image1->setNote(stumm ? aus : tr("Lautstärke %1/%2").arg(stufe).arg(KlangStufen));
+    m_buehne->contentChanged(Image1->geometry());
+    Tonanzeige->start();
+}
+
+void TForm1::TonanzeigeTimer()
+{
+    Tonanzeige->stop();
+    Image1->setNote({});
+    m_buehne->contentChanged(Image1->geometry());
 }
 
 void TForm1::Start1Click()
@@ -397,6 +419,12 @@ bool TForm1::fuehreAus(Tastenbelegung::Aktion aktion)
     case Aktion::Stumm:
         emit stummschaltenGewaehlt();
         return true;
+    case Aktion::Leiser:
+        emit leiserGewaehlt();
+        return true;
+    case Aktion::Lauter:
+        emit lauterGewaehlt();
+        return true;
     case Aktion::Vollbild:
         setVollbild(!isFullScreen());
         return true;
@@ -432,6 +460,15 @@ bool TForm1::nimmTaste(QKeyEvent *e)
     if (e->isAutoRepeat() && m_wiederholungGesperrt)
         return true;
     return std::ranges::any_of(keysOf(e), [this](int taste) { return Tastendruck(taste); });
+}
+
+bool TForm1::stelltTon(QKeyEvent *e) const
+{
+    // The action the key press takes, as nimmTaste finds it: M on a layout without Latin letters too.
+    for (const int taste : keysOf(e))
+        if (const auto aktion = Belegung.aktionDerTaste(taste))
+            return Tastenbelegung::stelltTon(*aktion);
+    return false;
 }
 
 void TForm1::keyPressEvent(QKeyEvent *e)
@@ -521,6 +558,8 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *e)
         lage.gebunden = taste && Belegung.aktionDerTaste(key).has_value();
         const auto *hauptfenster = qobject_cast<const QMainWindow *>(ziel->window());
         lage.mitMenueleiste = hauptfenster && hauptfenster->menuWidget() && hauptfenster->menuWidget()->isVisible();
+        if (e->type() == QEvent::KeyPress)
+            lage.tonTaste = stelltTon(static_cast<QKeyEvent *>(e));
         switch (Eingaberegel::entscheide(e->type(), key, lage)) {
         case Eingaberegel::Folge::Beendet:
             Vorfuehrer->beende();

@@ -118,6 +118,11 @@ public:
     void zeigePunkte(int punkte);
     // The small mark laid over the playfield's corner ("WIEDERHOLUNG", "DEMO"); none for empty.
     void zeigeMarke(const QString &marke);
+    // The sound as it is now, shown a second in the playfield's other top corner: "Ton aus", or its level.
+    void zeigeTon(bool stumm, int stufe);
+    // Runs a second from the last change of the sound; then the sound's mark goes.
+    QTimer *Tonanzeige;
+    void TonanzeigeTimer();
 
     // The client area's designed size.
     static constexpr int Breite = 435;
@@ -134,6 +139,9 @@ signals:
     void angehalten();
     // M was pressed: the sound is to be muted, or turned on again.
     void stummschaltenGewaehlt();
+    // "Leiser" or "Lauter" was pressed: the sound is to be a level quieter or louder.
+    void leiserGewaehlt();
+    void lauterGewaehlt();
     // The window went full screen or came back: what belongs in front of it is to be brought there.
     void vollbildGewechselt();
     // A game began, was held, ran on or ended, or the window was minimised or came back.
@@ -164,6 +172,8 @@ private:
     void merkePlatz();
     // A key pressed on the window: true when the game took it (an action, or a repeat held back).
     bool nimmTaste(QKeyEvent *e);
+    // Whether the key press is one of the sound's: M, "Leiser" or "Lauter".
+    bool stelltTon(QKeyEvent *e) const;
 
     const Spieleinstellungen *m_einstellungen = nullptr;
     Buehne *m_buehne = nullptr;

@@ -38,6 +38,12 @@ QString aktionsname(Aktion aktion)
         return TForm6::tr("Pause");
     case Aktion::Stumm:
         return TForm6::tr("Ton aus/an");
+    case Aktion::Leiser:
+        //: The action that sets the sound a level quieter.
+        return TForm6::tr("Leiser");
+    case Aktion::Lauter:
+        //: The action that sets the sound a level louder.
+        return TForm6::tr("Lauter");
     case Aktion::Vollbild:
         return TForm6::tr("Vollbild");
     }

@@ -195,7 +195,7 @@ std::optional<Pulse> ladePulse(const std::string &bibliotheksname)
 
 } // namespace
 
-// Everything below except `wunsch`, `ende`, `weckfd` and `bereit` belongs to the sound thread, or to
+// Everything below except `wunsch`, `stufe`, `ende`, `weckfd` and `bereit` belongs to the sound thread, or to
 // the constructor and destructor while that thread does not run.
 //
 // Until a connection is first tried the thread blocks in poll() on the watched folders and the cues'
@@ -235,6 +235,8 @@ struct PulseKlang::Zustand
     std::thread faden;
     int weckfd = -1;
     std::atomic<int> wunsch{0};
+    // The level the next cue plays at, set by the GUI thread.
+    std::atomic<int> stufe{KlangStufen};
     std::atomic<bool> ende{false};
     std::atomic<bool> bereit{false};
 
@@ -496,6 +498,8 @@ struct PulseKlang::Zustand
         // large as its pool allows: a block stays in the shared pool until the server has played it,
         // and a small one still takes a page of the pool for its header.
         const size_t gesamt = std::max(laengste, quelle.length());
+        // Scaled here, as the samples are made: the level costs the cue's onset nothing.
+        const int pegel = stufe.load(std::memory_order_relaxed);
         for (size_t ab = 0; ab < gesamt;) {
             void *ziel = nullptr;
             size_t bytes = size_t(-1);
@@ -504,6 +508,9 @@ struct PulseKlang::Zustand
             auto *proben = static_cast<int16_t *>(ziel);
             const size_t n = std::min(gesamt - ab, bytes / sizeof(int16_t));
             const size_t gelesen = quelle.read(ab, proben, n);
+            if (pegel != KlangStufen)
+                for (size_t i = 0; i < gelesen; ++i)
+                    proben[i] = int16_t(proben[i] * pegel / KlangStufen);
             std::fill(proben + gelesen, proben + n, int16_t(0));
             pulse->stream_write(strom, ziel, n * sizeof(int16_t), nullptr, 0,
                                 ab == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
@@ -623,13 +630,19 @@ void PulseKlang::play(int cue)
     [[maybe_unused]] const ssize_t geschrieben = ::write(d->weckfd, &eins, sizeof eins);
 }
 
+void PulseKlang::setVolume(int level)
+{
+    d->stufe.store(std::clamp(level, 0, KlangStufen), std::memory_order_relaxed);
+}
+
 bool PulseKlang::hasOutput() const
 {
     return d->bereit;
 }
 
-Klangschalter::Klangschalter(Output makeOutput, bool muted)
+Klangschalter::Klangschalter(Output makeOutput, bool muted, int volume)
     : m_machen(std::move(makeOutput))
+    , m_stufe(std::clamp(volume, 0, KlangStufen))
 {
     setMuted(muted);
 }
@@ -644,6 +657,13 @@ void Klangschalter::setMuted(bool muted)
 {
     if (muted)
         m_ausgabe.reset();
-    else if (!m_ausgabe)
-        m_ausgabe = m_machen();
+    else if (!m_ausgabe && (m_ausgabe = m_machen()))
+        m_ausgabe->setVolume(m_stufe);
+}
+
+void Klangschalter::setVolume(int level)
+{
+    m_stufe = std::clamp(level, 0, KlangStufen);
+    if (m_ausgabe)
+        m_ausgabe->setVolume(m_stufe);
 }

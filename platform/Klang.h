@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The loudest of the sound's levels, the cues as recorded; level 0 is silent.
+inline constexpr int KlangStufen = 10;
+
 // The game's three sound cues: 1 the player's shot, 2 game start, 3 new wave.
 class Klang
 {
@@ -19,6 +22,9 @@ public:
     virtual ~Klang() = default;
     // Starts cue 1–3 at once without waiting for it; a cue still playing is cut off.
     virtual void play(int cue) = 0;
+    // The level, 0 to KlangStufen, of the cues started from now on, their amplitude in proportion;
+    // never waits. A sound that cannot be set ignores it.
+    virtual void setVolume(int) {}
 };
 
 // Plays nothing: for a game that is checked or shown in silence, or timed rather than listened to.
@@ -71,6 +77,8 @@ public:
 
     // Hands the cue to the sound thread and returns; never waits for the server.
     void play(int cue) override;
+    // Taken by the sound thread at the next cue's start; a level outside 0 to KlangStufen is clamped.
+    void setVolume(int level) override;
     // True while a stream to a sound server is ready to play.
     bool hasOutput() const;
 
@@ -79,22 +87,26 @@ private:
     std::unique_ptr<Zustand> d;
 };
 
-// Plays the cues through an output it makes while the sound is on. Muted, it plays nothing and holds
-// no output at all, so no connection or stream to a sound server is open.
+// Plays the cues through an output it makes while the sound is on, at the level set. Muted, it plays
+// nothing and holds no output at all, so no connection or stream to a sound server is open.
 class Klangschalter : public Klang
 {
 public:
     using Output = std::function<std::unique_ptr<Klang>()>;
 
     // makeOutput is called whenever the sound is turned on, and at once unless muted.
-    Klangschalter(Output makeOutput, bool muted);
+    Klangschalter(Output makeOutput, bool muted, int volume = KlangStufen);
 
     void play(int cue) override;
     // Muting closes the output; turning the sound on again makes a new one.
     void setMuted(bool muted);
     bool muted() const { return !m_ausgabe; }
+    // The level of the output, and of every output made later.
+    void setVolume(int level) override;
+    int volume() const { return m_stufe; }
 
 private:
     Output m_machen;
     std::unique_ptr<Klang> m_ausgabe;
+    int m_stufe = KlangStufen;
 };

@@ -138,13 +138,13 @@ struct GespielterCue
     double verzugMs = 0; // from the call to the cue's first sample arriving in the recording
 };
 
-// Finds the cues in order in the recording: each must follow the previous one.
+// Finds the cues, played at the level, in order in the recording: each must follow the previous one.
 inline void ordneZu(std::vector<GespielterCue> &gespielt, const Mitschnitt &mitschnitt, const std::vector<int16_t> &aufnahme,
-                    const std::vector<std::vector<int16_t>> &cues)
+                    const std::vector<std::vector<int16_t>> &cues, int stufe = KlangStufen)
 {
     size_t ab = 0;
     for (GespielterCue &g : gespielt) {
-        g.einsatz = findeEinsatz(aufnahme, cues[size_t(g.cue - 1)], ab);
+        g.einsatz = findeEinsatz(aufnahme, cues[size_t(g.cue - 1)], ab, stufe);
         if (!g.einsatz)
             return;
         ab = *g.einsatz + 1;
@@ -160,14 +160,15 @@ struct Einsatzschranke
     double hoechstensMs = 250;
 };
 
-// Checks a recording against the cues played into it: each cue heard in order, its onset within
-// the bounds, every sample of it until the next cue cuts it off, and silence everywhere else.
-// Returns the first fault found, or an empty text.
+// Checks a recording against the cues played into it at the level (above 0): each cue heard in
+// order, its onset within the bounds, every sample of it until the next cue cuts it off, and silence
+// everywhere else. Returns the first fault found, or an empty text.
 inline std::string pruefeAufnahme(std::vector<GespielterCue> &gespielt, const Mitschnitt &mitschnitt,
-                                  const std::vector<std::vector<int16_t>> &cues, Einsatzschranke schranke = {})
+                                  const std::vector<std::vector<int16_t>> &cues, Einsatzschranke schranke = {},
+                                  int stufe = KlangStufen)
 {
     const std::vector<int16_t> aufnahme = mitschnitt.proben();
-    ordneZu(gespielt, mitschnitt, aufnahme, cues);
+    ordneZu(gespielt, mitschnitt, aufnahme, cues, stufe);
     const auto still = [&](size_t von, size_t bis) {
         return std::all_of(aufnahme.begin() + long(von), aufnahme.begin() + long(bis), [](int16_t p) { return p == 0; });
     };
@@ -186,7 +187,8 @@ inline std::string pruefeAufnahme(std::vector<GespielterCue> &gespielt, const Mi
         const size_t laenge = std::min(cue.size(), naechster - *g.einsatz);
         if (i + 1 == gespielt.size() && laenge < cue.size())
             return name + " was cut short by the end of the recording";
-        if (!std::equal(cue.begin(), cue.begin() + long(laenge), aufnahme.begin() + long(*g.einsatz)))
+        if (!std::equal(cue.begin(), cue.begin() + long(laenge), aufnahme.begin() + long(*g.einsatz),
+                        [stufe](int16_t probe, int16_t gehoert) { return klingtWie(gehoert, probe, stufe); }))
             return name + " does not sound as recorded from its onset on";
         bisher = *g.einsatz + laenge;
     }

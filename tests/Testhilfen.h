@@ -22,12 +22,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Remembers the cues instead of playing them.
+// Remembers the cues and the level instead of playing them.
 class KlangProtokoll : public Klang
 {
 public:
     void play(int cue) override { cues.append(cue); }
+    void setVolume(int level) override { stufe = level; }
     QList<int> cues;
+    int stufe = KlangStufen;
 };
 
 // Hands out the columns a test lines up, then column 1 over and over.
@@ -71,6 +73,17 @@ struct Arbeitsordner
     const bool bereit = ordner.isValid() && QDir::setCurrent(ordner.path());
     ~Arbeitsordner() { QDir::setCurrent(vorher); }
     QString path() const { return ordner.path(); }
+};
+
+// A fresh folder as the working directory and as the player's config folder ($XDG_CONFIG_HOME, which
+// the game reads when it starts), for a test's own settings file.
+struct Einstellungsordner
+{
+    QTemporaryDir ordner;
+    const bool bereit = ordner.isValid() && QDir::setCurrent(ordner.path())
+                        && qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("konfig"))));
+    // Where the game keeps its settings there.
+    QString datei() const { return ordner.filePath(QStringLiteral("konfig/zyrabon/zyrabon.conf")); }
 };
 
 // The bytes of the file at pfad, empty when it cannot be read.

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -100,6 +101,52 @@ private slots:
         std::vector<GespielterCue> gespielt = spieleFolge(klang, folge, pausenMs);
         const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, alleCues());
         QVERIFY2(fehler.empty(), fehler.c_str());
+    }
+
+    void theLevelScalesEveryCueInProportionAndLeavesItsOnset_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("full") << KlangStufen;
+        QTest::newRow("half") << 5;
+        QTest::newRow("the quietest") << 1;
+        QTest::newRow("silent") << 0;
+    }
+
+    void theLevelScalesEveryCueInProportionAndLeavesItsOnset()
+    {
+        QFETCH(int, stufe);
+        PulseKlang klang;
+        QTRY_VERIFY_WITH_TIMEOUT(klang.hasOutput(), 5000);
+        klang.setVolume(stufe);
+        Mitschnitt mitschnitt;
+        QVERIFY(mitschnitt.laeuft());
+        std::vector<GespielterCue> gespielt = spieleFolge(klang, {1, 3, 1, 1, 2}, {700, 1500, 100, 700, 2200});
+        if (stufe == 0) {
+            const std::vector<int16_t> proben = mitschnitt.proben();
+            QVERIFY(proben.size() > size_t(KlangRate) * 5);
+            QVERIFY(std::all_of(proben.begin(), proben.end(), [](int16_t p) { return p == 0; }));
+            return;
+        }
+        // Heard in full and at once, as at full level; each sample in proportion.
+        const std::vector<std::vector<int16_t>> cues = alleCues();
+        const std::string fehler = pruefeAufnahme(gespielt, mitschnitt, cues, {}, stufe);
+        QVERIFY2(fehler.empty(), fehler.c_str());
+        // And as loud as the level says: the amplitude linear in it, over what is heard of each cue.
+        const std::vector<int16_t> aufnahme = mitschnitt.proben();
+        for (size_t n = 0; n < gespielt.size(); ++n) {
+            const GespielterCue &g = gespielt[n];
+            const std::vector<int16_t> &cue = cues[size_t(g.cue - 1)];
+            const size_t laenge = n + 1 < gespielt.size() ? std::min(cue.size(), *gespielt[n + 1].einsatz - *g.einsatz) : cue.size();
+            double gehoert = 0;
+            double voll = 0;
+            for (size_t i = 0; i < laenge; ++i) {
+                gehoert += double(aufnahme[*g.einsatz + i]) * aufnahme[*g.einsatz + i];
+                voll += double(cue[i]) * cue[i];
+            }
+            const double db = 10 * std::log10(gehoert / voll);
+            const double soll = 20 * std::log10(double(stufe) / KlangStufen);
+            QVERIFY2(std::abs(db - soll) <= 1.0, qPrintable(QStringLiteral("%1 dB where %2 dB").arg(db).arg(soll)));
+        }
     }
 
     void aStreamWithNothingToPlayIsPausedAndResumesForTheNextCue()

@@ -191,6 +191,7 @@ void sammle(QWidget *fenster, QList<Text> &texte)
         if (auto *feld = qobject_cast<Bildfeld *>(w)) {
             for (const QString &zeile : feld->overlay())
                 merke(texte, wo + QStringLiteral(" overlay"), zeile);
+            merke(texte, wo + QStringLiteral(" note"), feld->note());
         }
         for (const QAction *aktion : w->actions()) {
             merke(texte, wo + QStringLiteral(" action"), aktion->text());
@@ -260,7 +261,8 @@ void sammleBefehlszeile(QList<Text> &texte)
 // The texts of all the windows in the language the program picks now, in every state that changes
 // one: freshly made, the options before and after a preset, the controls window waiting, refusing and
 // showing every pad button, the pad's letters for a name, a replay and the demo playing, the messages
-// for replays that cannot be played, a game started, scored and held, the game-over dialog, the
+// for replays that cannot be played, a game started, scored and held, its sound set, the game-over
+// dialog, the
 // high-score table with a replay and the message when the table cannot be saved; and what --verify tells.
 QList<Text> alleTexte()
 {
@@ -268,7 +270,8 @@ QList<Text> alleTexte()
     Arbeitsordner ordner;
     if (!ordner.bereit)
         return {};
-    // The bindings the controls window changes are kept in a settings file of this run's own.
+    // Settings of this collection's own: the bindings the controls window changes and the sound set
+    // below start from their defaults in every run.
     QTemporaryDir konfiguration;
     const QByteArray konfigurationVorher = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfiguration.path()));
@@ -352,6 +355,11 @@ QList<Text> alleTexte()
     Form1->Timer1Timer();
     Form1->pausiere();
     sammle(Form1, texte);
+    // The sound set a level down, then muted, as the mark over the playfield tells.
+    for (const int taste : {int(Qt::Key_Minus), int(Qt::Key_M)}) {
+        Form1->Tastendruck(taste);
+        sammle(Form1, texte);
+    }
     Form1->GameOver();
     Form5->OnActivate();
     sammle(Form5, texte);

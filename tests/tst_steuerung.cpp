@@ -42,7 +42,7 @@ QString tastenAller(const Tastenbelegung &belegung)
     return aktionen.join(u'|');
 }
 
-const QString Standard = QStringLiteral("Left|Right|Space|Up|P, Pause|M|F11");
+const QString Standard = QStringLiteral("Left|Right|Space|Up|P, Pause|M|-|+, =|F11");
 
 const QLocale Deutsch(QLocale::German, QLocale::Germany);
 const QLocale Englisch(QLocale::English, QLocale::UnitedStates);
@@ -89,22 +89,16 @@ class SteuerungTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<Einstellungsordner> m_ordner;
 
-    QString einstellungspfad() const { return m_ordner->filePath(QStringLiteral("konfig/zyrabon/zyrabon.conf")); }
+    QString einstellungspfad() const { return m_ordner->datei(); }
 
-    QByteArray einstellungen() const
-    {
-        QFile datei(einstellungspfad());
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    }
+    QByteArray einstellungen() const { return dateiBytes(einstellungspfad()); }
 
     void schreibeEinstellungen(const QByteArray &inhalt) const
     {
-        QDir().mkpath(QFileInfo(einstellungspfad()).path());
-        QFile datei(einstellungspfad());
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(inhalt);
+        QVERIFY(QDir().mkpath(QFileInfo(einstellungspfad()).path()));
+        QVERIFY(schreibeBytes(einstellungspfad(), inhalt));
     }
 
     // A started game with the cannon where the player left it and no shot in flight.
@@ -138,11 +132,8 @@ class SteuerungTest : public QObject
 private slots:
     void init()
     {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_ordner->isValid());
-        QDir::setCurrent(m_ordner->path());
-        // The player's settings of this test live here; the game reads the variable when it starts.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ordner->filePath(QStringLiteral("konfig"))));
+        m_ordner = std::make_unique<Einstellungsordner>();
+        QVERIFY(m_ordner->bereit);
     }
 
     void aKeyIsBoundSwappedOrRefusedAsTheRowSays_data()
@@ -155,20 +146,26 @@ private slots:
         const auto zeile = [](const char *name, Aktion a, int platz, int taste, bool angenommen, const char *danach) {
             QTest::newRow(name) << static_cast<int>(a) << platz << taste << angenommen << QString::fromLatin1(danach);
         };
-        zeile("a free key replaces the first key", Aktion::Links, 0, Qt::Key_A, true, "A|Right|Space|Up|P, Pause|M|F11");
-        zeile("a free key as second key", Aktion::Links, 1, Qt::Key_A, true, "Left, A|Right|Space|Up|P, Pause|M|F11");
-        zeile("a modifier key", Aktion::Feuer, 0, Qt::Key_Control, true, "Left|Right|Control|Up|P, Pause|M|F11");
-        zeile("another action's key swaps", Aktion::Links, 0, Qt::Key_Right, true, "Right|Left|Space|Up|P, Pause|M|F11");
+        zeile("a free key replaces the first key", Aktion::Links, 0, Qt::Key_A, true, "A|Right|Space|Up|P, Pause|M|-|+, =|F11");
+        zeile("a free key as second key", Aktion::Links, 1, Qt::Key_A, true, "Left, A|Right|Space|Up|P, Pause|M|-|+, =|F11");
+        zeile("a modifier key", Aktion::Feuer, 0, Qt::Key_Control, true, "Left|Right|Control|Up|P, Pause|M|-|+, =|F11");
+        zeile("another action's key swaps", Aktion::Links, 0, Qt::Key_Right, true, "Right|Left|Space|Up|P, Pause|M|-|+, =|F11");
         zeile("a key of two swaps in its place", Aktion::Feuer, 0, Qt::Key_Pause, true,
-              "Left|Right|Pause|Up|P, Space|M|F11");
+              "Left|Right|Pause|Up|P, Space|M|-|+, =|F11");
         zeile("the own second key changes places", Aktion::Pause, 0, Qt::Key_Pause, true,
-              "Left|Right|Space|Up|Pause, P|M|F11");
+              "Left|Right|Space|Up|Pause, P|M|-|+, =|F11");
         zeile("taken into an empty place leaves the other without", Aktion::Feuer2, 1, Qt::Key_M, true,
-              "Left|Right|Space|Up, M|P, Pause||F11");
+              "Left|Right|Space|Up, M|P, Pause||-|+, =|F11");
         zeile("left keeps its last key", Aktion::Feuer2, 1, Qt::Key_Left, false, Standard.toLatin1().constData());
         zeile("fire keeps its last key", Aktion::Feuer2, 1, Qt::Key_Space, false, Standard.toLatin1().constData());
         zeile("fire's last key swaps for another", Aktion::Feuer2, 0, Qt::Key_Space, true,
-              "Left|Right|Up|Space|P, Pause|M|F11");
+              "Left|Right|Up|Space|P, Pause|M|-|+, =|F11");
+        zeile("a volume key taken leaves its action without", Aktion::Feuer2, 1, Qt::Key_Minus, true,
+              "Left|Right|Space|Up, -|P, Pause|M||+, =|F11");
+        zeile("quieter and louder swap", Aktion::Leiser, 0, Qt::Key_Plus, true, "Left|Right|Space|Up|P, Pause|M|+|-, =|F11");
+        zeile("equals moves from louder to quieter", Aktion::Leiser, 1, Qt::Key_Equal, true,
+              "Left|Right|Space|Up|P, Pause|M|-, =|+|F11");
+        zeile("quieter cannot take fire's last key", Aktion::Leiser, 1, Qt::Key_Space, false, Standard.toLatin1().constData());
         zeile("Escape is refused", Aktion::Links, 0, Qt::Key_Escape, false, Standard.toLatin1().constData());
         zeile("a combination is refused", Aktion::Links, 0, int(Qt::ControlModifier) | Qt::Key_A, false,
               Standard.toLatin1().constData());
@@ -225,7 +222,8 @@ private slots:
         const QByteArray inhalt = einstellungen();
         QVERIFY2(inhalt.contains("[Steuerung]\n"), inhalt.constData());
         for (const char *zeile : {"\nLinks=A\n", "\nRechts=Right\n", "\nFeuer=Space, Control\n", "\nPause=P, Pause\n",
-                                  "\nVollbild=F11\n", "\nPadLinks=dpleft\n", "\nPadFeuer2=b\n", "\nPadStumm=\n"})
+                                  "\nVollbild=F11\n", "\nLeiser=-\n", "\nLauter=+, =\n", "\nPadLinks=dpleft\n",
+                                  "\nPadFeuer2=b\n", "\nPadStumm=\n", "\nPadLauter=\n"})
             QVERIFY2(inhalt.contains(zeile), zeile);
         Tastenbelegung gelesen;
         gelesen.lies(Einstellungsdatei(einstellungspfad()));
@@ -240,16 +238,19 @@ private slots:
         QTest::addColumn<QString>("tasten");
         QTest::addColumn<QString>("feuerknopf");
         QTest::newRow("no such key") << QByteArray("Links=Unsinn\n") << Standard << "a";
-        QTest::newRow("a combination") << QByteArray("Links=Ctrl+A\nRechts=D\n") << "Left|D|Space|Up|P, Pause|M|F11" << "a";
+        QTest::newRow("a combination") << QByteArray("Links=Ctrl+A\nRechts=D\n") << "Left|D|Space|Up|P, Pause|M|-|+, =|F11" << "a";
         QTest::newRow("three keys") << QByteArray("Pause=A, B, C\n") << Standard << "a";
         QTest::newRow("Escape") << QByteArray("Vollbild=Escape\n") << Standard << "a";
-        QTest::newRow("the short modifier name") << QByteArray("Feuer=Ctrl\n") << "Left|Right|Control|Up|P, Pause|M|F11"
+        QTest::newRow("the short modifier name") << QByteArray("Feuer=Ctrl\n") << "Left|Right|Control|Up|P, Pause|M|-|+, =|F11"
                                                  << "a";
         QTest::newRow("a key twice goes to the first") << QByteArray("Links=A\nRechts=A\n")
-                                                       << "A|Right|Space|Up|P, Pause|M|F11" << "a";
+                                                       << "A|Right|Space|Up|P, Pause|M|-|+, =|F11" << "a";
         QTest::newRow("right left without its key gets it back") << QByteArray("Links=Right\n") << Standard << "a";
         QTest::newRow("fire left without any key") << QByteArray("Feuer=Left\nFeuer2=Space\n")
-                                                   << "Left|Right|Space||P, Pause|M|F11" << "a";
+                                                   << "Left|Right|Space||P, Pause|M|-|+, =|F11" << "a";
+        QTest::newRow("a volume key another action names") << QByteArray("Feuer2=-\n")
+                                                           << "Left|Right|Space|-|P, Pause|M||+, =|F11" << "a";
+        QTest::newRow("louder unreadable") << QByteArray("Lauter=+, Unsinn\n") << Standard << "a";
         QTest::newRow("an unknown pad button") << QByteArray("PadFeuer=zz\n") << Standard << "a";
         QTest::newRow("a pad button") << QByteArray("PadFeuer=y\n") << Standard << "y";
     }
@@ -274,15 +275,15 @@ private slots:
         QTest::addColumn<QString>("tasten");
         const auto a = [](Aktion aktion) { return static_cast<int>(aktion); };
         QTest::newRow("left and right swapped") << QList<int>{a(Aktion::Links), 0, Qt::Key_Right}
-                                                << "Right|Left|Space|Up|P, Pause|M|F11";
-        QTest::newRow("fire on P") << QList<int>{a(Aktion::Feuer), 0, Qt::Key_P} << "Left|Right|P|Up|Space, Pause|M|F11";
+                                                << "Right|Left|Space|Up|P, Pause|M|-|+, =|F11";
+        QTest::newRow("fire on P") << QList<int>{a(Aktion::Feuer), 0, Qt::Key_P} << "Left|Right|P|Up|Space, Pause|M|-|+, =|F11";
         QTest::newRow("second fire on F11") << QList<int>{a(Aktion::Feuer2), 0, Qt::Key_F11}
-                                            << "Left|Right|Space|F11|P, Pause|M|Up";
+                                            << "Left|Right|Space|F11|P, Pause|M|-|+, =|Up";
         QTest::newRow("sound without a key") << QList<int>{a(Aktion::Feuer2), 1, Qt::Key_M}
-                                             << "Left|Right|Space|Up, M|P, Pause||F11";
+                                             << "Left|Right|Space|Up, M|P, Pause||-|+, =|F11";
         QTest::newRow("keys of other layouts") << QList<int>{a(Aktion::Links), 1, Qt::Key_Odiaeresis, a(Aktion::Rechts), 1, 0x417,
                                                              a(Aktion::Feuer), 1, Qt::Key_AltGr, a(Aktion::Pause), 0, Qt::Key_ssharp}
-                                               << QStringLiteral("Left, \u00d6|Right, \u0417|Space, AltGr|Up|\u00df, Pause|M|F11");
+                                               << QStringLiteral("Left, \u00d6|Right, \u0417|Space, AltGr|Up|\u00df, Pause|M|-|+, =|F11");
     }
 
     void bindingsReadBackExactlyAsSaved()
@@ -393,11 +394,11 @@ private slots:
         QTest::newRow("German") << Deutsch
                                 << QStringList{u"Links||Steuerkreuz links"_qs, u"Rechts||Steuerkreuz rechts"_qs,
                                                u"Leertaste|Strg|A"_qs, u"Hoch|Umschalt|Schulter rechts"_qs,
-                                               u"P|Pause|Start"_qs, u"M||Schulter links"_qs, u"F11||Back"_qs};
+                                               u"P|Pause|Start"_qs, u"M||Schulter links"_qs, u"-||"_qs, u"+|=|"_qs, u"F11||Back"_qs};
         QTest::newRow("English") << Englisch
                                  << QStringList{u"Left||D-pad left"_qs, u"Right||D-pad right"_qs, u"Space|Ctrl|A"_qs,
                                                 u"Up|Shift|Right shoulder"_qs, u"P|Pause|Start"_qs,
-                                                u"M||Left shoulder"_qs, u"F11||Back"_qs};
+                                                u"M||Left shoulder"_qs, u"-||"_qs, u"+|=|"_qs, u"F11||Back"_qs};
     }
 
     void keysAndButtonsShowInThePlayersLanguageAndAreKeptByPortableNames()

@@ -4,6 +4,7 @@
 // Runs on an X server under a window manager (see mit_fenstermanager.sh): P and M pressed on a real
 // keyboard through the X server, with a Latin layout and with a Cyrillic one active.
 
+#include "Nachspiel.h"
 #include "Spielumgebung.h"
 
 #include <QFile>
@@ -145,6 +146,22 @@ private slots:
         QTRY_COMPARE(stumm.size(), 1);
         QCOMPARE(zeuge.tasten, QList<int>{gelesenM});
         QVERIFY(!Form1->pausiert());
+    }
+
+    // The sound's key acts during a replay, which plays on, also where the layout has no M of its own.
+    void mMutesDuringAReplayOnEveryLayout_data() { belegungen(); }
+    void mMutesDuringAReplayOnEveryLayout()
+    {
+        QFETCH(QString, symbolM);
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(setzeBelegung());
+        QVERIFY(Form1->Vorfuehrer->spiele(eingebauteDemo(), Vorfuehrung::Art::Wiederholung));
+        QSignalSpy stumm(Form1, &TForm1::stummschaltenGewaehlt);
+
+        QVERIFY(drueckeTaste(symbolM));
+        QTRY_COMPARE(stumm.size(), 1);
+        QVERIFY(Form1->Vorfuehrer->laeuft());
     }
 
     void aKeyThatTypesNoLetterDoesNotCountAsTheLetterOfTheSameKeyElsewhere()

@@ -364,6 +364,28 @@ private slots:
         QCOMPARE(gezeigt().copy(bereich), soll(mass));
     }
 
+    void fullScreenShowsTheSoundsMarkAndTakesItAwayAsTheWindowDoes()
+    {
+        Spielumgebung u;
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        spieleAn(u);
+        QVERIFY(gehtVollbild());
+        const qreal mass = Form1->buehne()->scale();
+        const QRect bereich = Form1->buehne()->pictureArea();
+        const QImage ohne = gezeigt().copy(bereich);
+        // Shown as a volume key shows it, without a key that would keep its level in the settings.
+        Form1->zeigeTon(false, 4);
+        const QImage mit = gezeigt().copy(bereich);
+        QVERIFY(mit != ohne);
+        QCOMPARE(mit, soll(mass));
+        // A tick under it shows its frame with the mark still over it.
+        Form1->Timer2Timer();
+        QCOMPARE(gezeigt().copy(bereich), soll(mass));
+        Form1->TonanzeigeTimer();
+        QCOMPARE(gezeigt().copy(bereich), soll(mass));
+        QVERIFY(Form1->Image1->note().isEmpty());
+    }
+
     void fullScreenKeepsThePauseAndAClickOnThePlayfieldResumes()
     {
         Spielumgebung u;

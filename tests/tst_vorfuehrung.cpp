@@ -237,7 +237,8 @@ private slots:
     void anInputEndsTheReplayAtOnceAndDoesNothingElse_data()
     {
         QTest::addColumn<QString>("eingabe");
-        for (const char *eingabe : {"space", "f11", "m", "click", "wheel", "pad a", "pad back"})
+        // The sound's keys are the exception: they act and leave the replay playing (tst_lautstaerke).
+        for (const char *eingabe : {"space", "f11", "click", "wheel", "pad a", "pad back"})
             QTest::newRow(eingabe) << QString::fromLatin1(eingabe);
     }
     void anInputEndsTheReplayAtOnceAndDoesNothingElse()
@@ -260,8 +261,6 @@ private slots:
             QTest::keyClick(Form1, Qt::Key_Space);
         else if (eingabe == u"f11")
             QTest::keyClick(Form1, Qt::Key_F11);
-        else if (eingabe == u"m")
-            QTest::keyClick(Form1, Qt::Key_M);
         else if (eingabe == u"click")
             QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(100, 100));
         else if (eingabe == u"wheel") {

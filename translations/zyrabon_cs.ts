@@ -208,6 +208,16 @@ Zyrabon, arkádová střílečka: sestřelte postupující formaci nepřátel.
         <extracomment>The playfield as a screen reader names it.</extracomment>
         <translation>Hrací plocha</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Zvuk vypnut</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Hlasitost %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -462,6 +472,16 @@ Zyrabon, arkádová střílečka: sestřelte postupující formaci nepřátel.
         <source>Diese Taste lässt sich nicht belegen</source>
         <extracomment>A key the controls window cannot bind was pressed while a cell waited.</extracomment>
         <translation>Tuto klávesu nelze přiřadit</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Tišeji</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Hlasitěji</translation>
     </message>
 </context>
 <context>

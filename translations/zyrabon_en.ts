@@ -208,6 +208,16 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <extracomment>The playfield as a screen reader names it.</extracomment>
         <translation>Playfield</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Volume %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -462,6 +472,16 @@ Zyrabon, an arcade shooter: shoot down the marching enemy formation.
         <source>%1 bleibt, wo sie ist: Links, Rechts und Feuer brauchen je eine Taste</source>
         <extracomment>%1 the key (&quot;Leertaste&quot;) that stays with the action that had it.</extracomment>
         <translation>%1 stays where it is: left, right and fire each need a key</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Quieter</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Louder</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,16 @@ Zyrabon, un juego de disparos arcade: derriba la formación enemiga que avanza.
         <extracomment>The playfield as a screen reader names it.</extracomment>
         <translation>Campo de juego</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Sonido apagado</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Volumen %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -462,6 +472,16 @@ Zyrabon, un juego de disparos arcade: derriba la formación enemiga que avanza.
         <source>Diese Taste lässt sich nicht belegen</source>
         <extracomment>A key the controls window cannot bind was pressed while a cell waited.</extracomment>
         <translation>Esta tecla no se puede asignar</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Subir volumen</translation>
     </message>
 </context>
 <context>

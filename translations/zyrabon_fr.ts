@@ -209,6 +209,16 @@ Zyrabon, un jeu de tir d’arcade&#xa0;: abattez la formation ennemie qui avance
         <extracomment>The playfield as a screen reader names it.</extracomment>
         <translation>Terrain de jeu</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Volume %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -463,6 +473,16 @@ Zyrabon, un jeu de tir d’arcade&#xa0;: abattez la formation ennemie qui avance
         <source>Diese Taste lässt sich nicht belegen</source>
         <extracomment>A key the controls window cannot bind was pressed while a cell waited.</extracomment>
         <translation>Cette touche ne peut pas être assignée</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Moins fort</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Plus fort</translation>
     </message>
 </context>
 <context>

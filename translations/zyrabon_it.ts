@@ -208,6 +208,16 @@ Zyrabon, uno sparatutto arcade: abbatti la formazione nemica che avanza.
         <extracomment>The playfield as a screen reader names it.</extracomment>
         <translation>Campo di gioco</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Audio disattivato</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Volume %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -462,6 +472,16 @@ Zyrabon, uno sparatutto arcade: abbatti la formazione nemica che avanza.
         <source>Diese Taste lässt sich nicht belegen</source>
         <extracomment>A key the controls window cannot bind was pressed while a cell waited.</extracomment>
         <translation>Questo tasto non può essere assegnato</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Volume giù</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Volume su</translation>
     </message>
 </context>
 <context>

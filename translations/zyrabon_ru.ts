@@ -208,6 +208,16 @@ Zyrabon, аркадный шутер: сбейте наступающий стр
         <extracomment>The playfield as a screen reader names it.</extracomment>
         <translation>Игровое поле</translation>
     </message>
+    <message>
+        <source>Ton aus</source>
+        <extracomment>Over the playfield a moment after M turned the sound off.</extracomment>
+        <translation>Звук выключен</translation>
+    </message>
+    <message>
+        <source>Lautstärke %1/%2</source>
+        <extracomment>Over the playfield a moment after the sound was set: %1 its level of %2.</extracomment>
+        <translation>Громкость %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -462,6 +472,16 @@ Zyrabon, аркадный шутер: сбейте наступающий стр
         <source>Diese Taste lässt sich nicht belegen</source>
         <extracomment>A key the controls window cannot bind was pressed while a cell waited.</extracomment>
         <translation>Эту клавишу нельзя назначить</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <extracomment>The action that sets the sound a level quieter.</extracomment>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <extracomment>The action that sets the sound a level louder.</extracomment>
+        <translation>Громче</translation>
     </message>
 </context>
 <context>

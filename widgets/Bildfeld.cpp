@@ -95,22 +95,62 @@ void Bildfeld::zeichneFokusmarke(QPainter &p) const
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+namespace {
+// A mark's face: small, and bold to be read at a glance.
+QFont markenschrift()
+{
+    QFont schrift = Zeichenflaeche::defaultFont();
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+    schrift.setBold(true);
+    return schrift;
+}
+} // namespace
+
+void Bildfeld::setNote(const QString &text)
+{
+    if (text == m_notiz)
+        return;
+    m_notiz = text;
+    Fenster::repaintWhole(window());
+}
+
+QString Bildfeld::markentext() const
+{
+    return m_ueberlagerung.join(QStringLiteral("  "));
+}
+
+QRect Bildfeld::markenkasten(const QString &text, bool rechts) const
+{
+    const QFontMetrics mass(markenschrift());
+    const int rand = mass.height() / 4;
+    const int breite = mass.horizontalAdvance(text) + 2 * rand;
+    return QRect(rechts ? width() - breite - rand : rand, rand, breite, mass.height());
+}
+
+QRect Bildfeld::notizkasten() const
+{
+    // Above the playfield's top row, where a game draws nothing; a mark holds that band in a scene
+    // that is only watched, and there the note goes to the bottom instead.
+    QRect kasten = markenkasten(m_notiz, false);
+    if (m_ueberlagerungsart == OverlayStyle::Mark && !m_ueberlagerung.isEmpty())
+        kasten.moveBottom(height() - 1 - kasten.top());
+    return kasten;
+}
+
+void Bildfeld::zeichneMarke(QPainter &p, const QRect &kasten, const QString &text) const
+{
+    // On black of its own, so it reads over any scene.
+    p.fillRect(kasten, Qt::black);
+    p.setFont(markenschrift());
+    p.setPen(Qt::white);
+    p.drawText(kasten, Qt::AlignCenter, text);
+}
+
 void Bildfeld::zeichneUeberlagerung(QPainter &p) const
 {
     if (m_ueberlagerungsart == OverlayStyle::Mark) {
-        // Small and in a corner, on black of its own, so the scene that moves on stays in view.
-        QFont schrift = Zeichenflaeche::defaultFont();
-        schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
-        schrift.setBold(true);
-        const QFontMetrics mass(schrift);
-        const QString text = m_ueberlagerung.join(QStringLiteral("  "));
-        const int rand = mass.height() / 4;
-        const QRect kasten(width() - mass.horizontalAdvance(text) - 3 * rand, rand,
-                           mass.horizontalAdvance(text) + 2 * rand, mass.height());
-        p.fillRect(kasten, Qt::black);
-        p.setFont(schrift);
-        p.setPen(Qt::white);
-        p.drawText(kasten, Qt::AlignCenter, text);
+        // Small and in a corner, so the scene that moves on stays in view.
+        zeichneMarke(p, markenkasten(markentext(), true), markentext());
         return;
     }
     // Dimmed, so the frozen scene stays readable behind the words.
@@ -188,7 +228,7 @@ bool Bildfeld::zeigeDirekt(const QRegion &geaendert)
     // covers is left out. Anything unusual (hidden, another scale, text or a focus mark laid over the
     // picture) takes the ordinary repaint.
     QWidget *fenster = window();
-    if (!isVisible() || !updatesEnabled() || !Fenster::pictureWhole(fenster) || !m_ueberlagerung.isEmpty()
+    if (!isVisible() || !updatesEnabled() || !Fenster::pictureWhole(fenster) || overlaid()
         || fokusmarkeSichtbar() || m_bild.devicePixelRatio() != 1 || fenster->devicePixelRatioF() != 1)
         return false;
     const QPoint versatz = mapTo(fenster, QPoint(0, 0));
@@ -251,6 +291,10 @@ void Bildfeld::paintEvent(QPaintEvent *e)
     if (!m_ueberlagerung.isEmpty()) {
         p.setClipRegion(e->region());
         zeichneUeberlagerung(p);
+    }
+    if (!m_notiz.isEmpty()) {
+        p.setClipRegion(e->region());
+        zeichneMarke(p, notizkasten(), m_notiz);
     }
     if (fokusmarkeSichtbar()) {
         p.setClipRegion(e->region());

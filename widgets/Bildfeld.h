@@ -57,6 +57,13 @@ public:
     void setOverlay(const QStringList &lines, OverlayStyle style = OverlayStyle::Held);
     const QStringList &overlay() const { return m_ueberlagerung; }
     OverlayStyle overlayStyle() const { return m_ueberlagerungsart; }
+    // A line shown a moment in the top left corner, as small as a mark and over anything else laid
+    // over the picture; in the bottom left one while a mark is shown. Never touching the canvas;
+    // empty takes it away.
+    void setNote(const QString &text);
+    const QString &note() const { return m_notiz; }
+    // Whether anything is laid over the picture: an overlay or a note.
+    bool overlaid() const { return !m_ueberlagerung.isEmpty() || !m_notiz.isEmpty(); }
 
     // The picture within area (window pixels) shown inverted while the box has the keyboard focus, so
     // a player sees what the keys act on: white text on black turns black on white. Never drawn into
@@ -86,6 +93,12 @@ private:
     void zeichneUeberlagerung(QPainter &p) const;
     void zeichneFokusmarke(QPainter &p) const;
     bool fokusmarkeSichtbar() const { return hasFocus() && !m_fokusmarke.isEmpty(); }
+    // The overlay's lines as a mark shows them, in one.
+    QString markentext() const;
+    // Where a mark's line stands: in the top right corner, or in the top left one.
+    QRect markenkasten(const QString &text, bool rechts) const;
+    QRect notizkasten() const;
+    void zeichneMarke(QPainter &p, const QRect &kasten, const QString &text) const;
     void macheBild();
     void neuesBild();
     void geaendert();
@@ -99,6 +112,7 @@ private:
     QStringList m_ueberlagerung;
     OverlayStyle m_ueberlagerungsart = OverlayStyle::Held;
     QRect m_fokusmarke;
+    QString m_notiz;
     std::function<void(const QRegion &)> m_umleitung;
     Resolution m_aufloesung;
     bool m_zeigenGeplant = false;
