@@ -29,6 +29,7 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace {
@@ -427,6 +428,10 @@ private slots:
             QVERIFY2(uebersetzung.load(datei), qPrintable(datei));
             QCoreApplication::installTranslator(&uebersetzung);
         }
+        // The game's start-up loads Qt's own texts (the key names) for this language, as it does for
+        // a player's; the pseudo-language keeps German's.
+        const auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        QLocale::setDefault(QLocale(sprache == u"pseudo" ? QStringLiteral("de") : sprache));
         Arbeitsordner ordner;
         QVERIFY(ordner.bereit);
         // A full table: ten places with the longest names and scores.
