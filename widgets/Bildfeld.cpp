@@ -4,7 +4,6 @@
 #include "Bildfeld.h"
 
 #include "Fenster.h"
-#include "Zugang.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,8 +17,6 @@ Bildfeld::Bildfeld(QWidget *parent, int width, int height, const QColor &backgro
     , m_aufloesung(resolution)
     , m_flaeche(&m_bild, [this] { geaendert(); })
 {
-    // Read as an image, before anything asks how to read it.
-    Zugang::install();
     resize(width, height);
     setFocusPolicy(Qt::NoFocus);
     // A canvas as large as the box covers it whole: the window beneath need not repaint every frame.
